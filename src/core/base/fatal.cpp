@@ -1,0 +1,43 @@
+#include "core/base/fatal.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "core/base/console.h"
+
+// Unchecked and without allocation: the failure being reported may be of either kind.
+static void Write_Last_Words(FILE* stream, std::string_view text) {
+  std::fwrite(text.data(), 1, text.size(), stream);
+  std::fflush(nullptr);
+}
+
+void Exit(std::string_view message) {
+  std::fflush(nullptr);
+  Write_Last_Words(stderr, message);
+  // All output is flushed, and the records still in use are not leaks: skip the exit handlers.
+  std::_Exit(EXIT_FAILURE);
+}
+
+void Warn_And_Exit(std::string_view message) {
+  Write_Last_Words(stdout, message);
+  Write_Last_Words(stdout, "\n. Type any key to exit.\n");
+  std::getchar();
+  Exit("\n");
+}
+
+void Exit_On_Write_Failure() {
+  Exit(Format("\n. Err: the output could not be written (%s).\n", std::strerror(errno)));
+}
+
+std::string Error_Line(ErrorCode code, const char* ending) {
+  return Format("\n. Err in file %s at line %d%s", code.module, code.line, ending);
+}
+
+void Internal_Error(ErrorCode code, const char* ending) { Warn_And_Exit(Error_Line(code, ending)); }
+
+void Internal_Exit(ErrorCode code, std::string_view message) {
+  Write_Last_Words(stdout, Error_Line(code));
+  Exit(message);
+}

@@ -1,0 +1,48 @@
+#include "core/base/files.h"
+
+#include <cerrno>
+#include <cstring>
+#include <utility>
+
+#include "core/base/console.h"
+#include "core/base/fatal.h"
+
+constexpr int READ_ATTEMPTS = 10;
+
+FILE* Openfile(std::string& name, OpenMode mode) {
+  if (mode == OPEN_WRITE) return std::fopen(name.c_str(), "w");
+  if (mode == OPEN_APPEND) return std::fopen(name.c_str(), "a");
+  for (int attempt = 1;; ++attempt) {
+    FILE* stream = std::fopen(name.c_str(), "r");
+    if (stream || attempt == READ_ATTEMPTS) return stream;
+    Tazro_Printf("\n. Can't open file '%s', enter a new name : ", name.c_str());
+    name = Getstring_Stdin();
+  }
+}
+
+void Open_Or_Refuse(FILE*& stream, std::string& name, OpenMode mode) {
+  Close_File(stream);
+  stream = Openfile(name, mode);
+  if (stream) return;
+  Warn_And_Exit(Format("\n. Err: the file '%s' could not be %s (%s).\n", name.c_str(),
+                       mode == OPEN_READ ? "opened" : "created", std::strerror(errno)));
+}
+
+void Close_File(FILE*& stream) {
+  if (stream && std::fclose(std::exchange(stream, nullptr)) != 0) Exit_On_Write_Failure();
+}
+
+bool Filexists(const std::string& name) {
+  FILE* stream = std::fopen(name.c_str(), "r");
+  if (!stream) return false;
+  std::fclose(stream);
+  return true;
+}
+
+std::string Basename(std::string path) {
+  if (path.empty()) return ".";
+  while (path.size() > 1 && path.back() == '/') path.pop_back();
+  if (path == "/") return path;
+  const size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}

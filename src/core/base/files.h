@@ -1,0 +1,23 @@
+// Opening and closing files.
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+enum OpenMode { OPEN_READ, OPEN_WRITE, OPEN_APPEND };
+
+// The open stream, or null. A file that cannot be read is asked for again at the console, for ten
+// attempts in all, and `name` becomes the last name tried.
+FILE* Openfile(std::string& name, OpenMode mode);
+
+// As Openfile into `stream`, whose earlier file is closed first. Refuses to go on without the file.
+void Open_Or_Refuse(FILE*& stream, std::string& name, OpenMode mode);
+
+// Closes `stream` if it is open, and clears it. Ends the program when the close fails.
+void Close_File(FILE*& stream);
+
+// True when the file can be opened for reading.
+bool Filexists(const std::string& name);
+
+// The last component of a path; "." for an empty one and "/" for one of slashes only.
+std::string Basename(std::string path);

@@ -1,0 +1,40 @@
+// Arrays that remember what they were computed from, so that no work is done twice.
+//
+// A stamp is a 64-bit digest of everything that went into an array. Before recomputing an array,
+// its owner digests the present inputs; when that is the stamp already there, so is the result.
+// Stamps follow content rather than history: undoing an edit makes the old arrays current again.
+#pragma once
+
+#include <bit>
+#include <cstdint>
+#include <span>
+
+#include "core/base/aligned_array.h"
+
+using Stamp = uint64_t;
+
+// Matches no inputs. Whoever writes into an array by other means must set it.
+constexpr Stamp NO_STAMP = 0;
+
+template <typename T>
+struct Stamped {
+  AlignedArray<T> values;
+  Stamp stamp = NO_STAMP;
+};
+
+// The digest of `value` after the values that gave `stamp`.
+constexpr Stamp Digest(Stamp stamp, uint64_t value) {
+  // Each round is one-to-one and carries every bit to all the others.
+  constexpr uint64_t ODD_MULTIPLIER = 0xd1b54a32d192ed03;
+  const auto scramble = [](uint64_t bits) { return (bits ^ bits >> 31) * ODD_MULTIPLIER; };
+  return scramble(scramble(scramble(stamp + ODD_MULTIPLIER) + value));
+}
+
+constexpr Stamp Digest_Real(Stamp stamp, double value) {
+  return Digest(stamp, std::bit_cast<uint64_t>(value));
+}
+
+constexpr Stamp Digest_Reals(Stamp stamp, std::span<const double> values) {
+  for (double value : values) stamp = Digest_Real(stamp, value);
+  return stamp;
+}
