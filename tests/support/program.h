@@ -1,0 +1,25 @@
+// Running the real program, as a user would.
+#pragma once
+
+#include <map>
+#include <string>
+
+// Contents by file name. A name may hold folders, and one that ends in "/" is an empty folder.
+using Files = std::map<std::string, std::string>;
+
+struct Outcome {
+  int status = 0;       // as the shell gives it: above 128 after a signal
+  std::string console;  // standard output and standard error, as they came
+  Files files;          // every file in the folder afterwards, the given ones included
+};
+
+// Runs the program in a fresh folder that holds `files`, with `typed` as its standard input.
+// `arguments` are split and unquoted by the shell.
+Outcome Run_Program(const std::string& arguments, const Files& files = {},
+                    const std::string& typed = "");
+
+// The contents of a file in examples/.
+std::string Example(const std::string& name);
+
+// The number after the first `label` in `text`. Fails the test when the label is missing.
+double Number_After(const std::string& label, const std::string& text);
