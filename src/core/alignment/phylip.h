@@ -1,0 +1,28 @@
+// The reader of alignments in the PHYLIP format.
+//
+// A file holds one or more data sets, each a header (the numbers of taxa and of sites) followed by
+// names and characters. The header is not trusted: memory grows with what is really in the file.
+#pragma once
+
+#include <cstdio>
+#include <string_view>
+#include <vector>
+
+#include "core/alignment/cseq.h"
+#include "core/settings/input.h"
+
+// The characters of a sequence, in either case. A "." repeats the first sequence at that site.
+constexpr std::string_view SEQ_ALPHABET = "ABCDEFGHIKLMNOPQRSTUVWXYZ?-.";
+
+// The next data set of seq_stream, or an empty list when none is left. Refuses a malformed one.
+// The sequences are of one length and in upper case, with T for U and UNKNOWN_CHAR for every gap
+// or undetermined state. Sets the model's n_taxa.
+std::vector<Seq> Get_Seq(Input* io);
+
+// The two layouts, with the characters in upper case but otherwise as they were written.
+std::vector<Seq> Read_Seq_Sequential(FILE* stream);
+std::vector<Seq> Read_Seq_Interleaved(FILE* stream);
+
+// Appends the next line that holds any characters to sequence `index`.
+// False when the file ended before that line did.
+bool Read_One_Line_Seq(std::vector<Seq>& seqs, size_t index, FILE* stream);

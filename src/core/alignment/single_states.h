@@ -1,0 +1,14 @@
+// Operations on one state, as characters or as a set. A normal run needs none of them.
+#pragma once
+
+#include <cstdint>
+
+#include "core/settings/model.h"
+
+// The only state of a set in which bit k stands for state k. Any other set is an internal error.
+int Get_State_From_Ui(uint32_t states, Datatype datatype);
+
+// True when the two are written with the same characters.
+bool Compare_Two_States(const char* a, const char* b, int chars_per_state);
+
+void Copy_One_State(const char* from, char* to, int chars_per_state);
