@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <ctime>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -39,8 +40,8 @@ struct Node {
   std::array<double, N_SLOTS> branch_len = {};
   std::string name;
 
-  // The tips beyond each neighbour, once they have been listed.
-  std::array<std::vector<Node*>, N_SLOTS> reach_tips;
+  // The tips beyond each neighbour, once they have been listed. Two trees may share the lists.
+  std::shared_ptr<std::array<std::vector<Node*>, N_SLOTS>> reach_tips;
 
   // Bipartitions: the tips on this node's side of each edge, and their names in sorted order.
   std::array<std::vector<Node*>, N_SLOTS> side_tips;

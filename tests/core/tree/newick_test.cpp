@@ -1,0 +1,139 @@
+#include <gmock/gmock.h>
+
+#include <regex>
+
+#include "core/base/console.h"
+#include "core/tree/newick_reader.h"
+#include "core/tree/newick_writer.h"
+#include "core/tree/tip_order.h"
+#include "support/console.h"
+#include "support/trees.h"
+
+using testing::ElementsAre;
+
+// The text of a tree with the shortest length as "0" and no trailing zeros.
+static std::string Short_Text(Tree* tree) {
+  const std::string text = std::regex_replace(Write_Tree(tree), std::regex(R"(0\.0{9}1)"), "0");
+  return std::regex_replace(text, std::regex(R"((\.\d*?)0+\b)"), "$1");
+}
+
+static std::string Star(int n_taxa) {
+  std::string text = "(t0";
+  for (int taxon = 1; taxon < n_taxa; ++taxon) text += Format(",t%d", taxon);
+  return text + ");";
+}
+
+TEST(Newick, NumbersAndSlotsFollowTheText) {
+  const OwnedTree tree = Tree_From("(BA:0.1,(C:-1,D:250):0.05,A:0.2);");
+  Expect_Well_Formed(tree.get());
+  const std::vector<Node*>& node = tree->nodes;
+  const std::vector<Edge*>& edge = tree->edges;
+  EXPECT_THAT(node[4]->v, ElementsAre(node[0], node[5], node[3]));
+  EXPECT_THAT(node[5]->v, ElementsAre(node[4], node[1], node[2]));
+  EXPECT_THAT(node[4]->b, ElementsAre(edge[0], edge[1], edge[4]));
+  EXPECT_THAT(node[5]->branch_len, ElementsAre(0.05, -1, 250));
+  EXPECT_EQ(Write_Tree(tree.get()),
+            "(BA:0.1000000000,(C:0.0000000001,D:100.0000000000):0.0500000000,A:0.2000000000);");
+  EXPECT_TRUE(tree->has_lengths);
+  EXPECT_FALSE(Tree_From("(A,B,(C,D)0.9);")->has_lengths);
+}
+
+TEST(Newick, EveryShapeBecomesUnrootedAndBinary) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"((A:.1,B:.2):.3,(C:.4,D:.5):.6);", "(A:0.1,B:0.2,(C:0.4,D:0.5):0.9);"},
+      {"(A:.1,(B:.2,C:.3,D:.4):.5);", "((B:0.2,C:0.3):0,D:0.4,A:0.6);"},
+      {"((A,B):.3,C)", "(A:0,B:0,C:0.3);"},
+      {"(a,b,c,d,e);", "(((a:0,b:0):0,c:0):0,d:0,e:0);"},
+      {"(x,(a,b,c,d):.5,y);", "(x:0,(((a:0,b:0):0,c:0):0,d:0):0.5,y:0);"},
+      {"((A,B)0.95:1e-1,C:.2[note],D)top:0.0;(E,F)", "((A:0,B:0):0.1,C:0.2,D:0);"},
+      {"((A#p,B)7#x#y:.1,C,D);", "((A#p:0,B:0)#x#y:0.1,C:0,D:0);"}};
+  for (const auto& [given, written] : cases) {
+    const OwnedTree tree = Tree_From(given);
+    Expect_Well_Formed(tree.get());
+    EXPECT_EQ(Short_Text(tree.get()), written) << given;
+  }
+  Expect_Well_Formed(Tree_From(Star(50)).get());
+}
+
+TEST(Newick, SaysWhatItFinds) {
+  EXPECT_EQ(Console_Output([] { Free_Tree(Read_Tree("(((A,B)#x#y:0.1,C#z),D);")); }),
+            "\n. Removing the root...\n"
+            "\n. Found labels 'x' 'y' on edge   0."
+            "\n. Found label 'z' on edge   3.");
+}
+
+TEST(Newick, WritesWhatItRead) {
+  std::mt19937 random(1);
+  for (int n_taxa : {3, 4, 17, 400}) {
+    const std::string text = Random_Newick(n_taxa, random);
+    FILE* stream = Stream_Holding("");
+    Print_Tree(stream, Tree_From(text).get());
+    EXPECT_EQ(Take_Text(stream), text + "\n");
+  }
+}
+
+TEST(Newick, WritesSupportsAndLabelsOnRequest) {
+  const OwnedTree tree = Tree_From("((A,B)#x,C,D);");
+  Edge* inner = tree->edges[0];
+  inner->boot_count = 87;
+  inner->support = 0.25;
+  tree->write_support = true;
+  EXPECT_EQ(Short_Text(tree.get()), "((A:0,B:0)0.25#x:0,C:0,D:0);");
+  tree->write_boot = true;
+  inner->labels.resize(150, "y");
+  EXPECT_EQ(Short_Text(tree.get()), "((A:0,B:0)87#150_labels:0,C:0,D:0);");
+  EXPECT_THAT(Tree_From(Write_Tree(tree.get()))->edges[0]->labels, ElementsAre("150_labels"));
+  tree->write_labels = false;
+  tree->nodes[2]->b[0]->length = LEN_UNSET;
+  EXPECT_EQ(Short_Text(tree.get()), "((A:0,B:0)87:0,C,D:0);");
+}
+
+TEST(Newick, ReadsAFileTreeByTreeWhateverItsSpacing) {
+  FILE* stream = Stream_Holding("[&U] (Homo sapiens:.1,\r\n\tB\t:.2,C\r\n)\r\n;\r\n(D,E,F)\n");
+  for (const char* text : {"(Homosapiens:0.1,B:0.2,C:0);", "(D:0,E:0,F:0);"}) {
+    EXPECT_EQ(Short_Text(OwnedTree(Read_Tree_File(stream)).get()), text);
+  }
+  EXPECT_EQ(Read_Tree_File(stream), nullptr);
+  std::fclose(stream);
+}
+
+TEST(Newick, RefusesMalformedTextByItsCause) {
+  const std::pair<std::string, const char*> cases[] = {
+      {"", "does not start"},
+      {"(A, B,C);", "must not contain a ' '"},
+      {"((A,B,C);", "never closed"},
+      {std::string(300000, '('), "never closed"},
+      {"(A,B,C));", "goes on after"},
+      {"(A,B),C;", "goes on after"},
+      {"(A,B(C,D));", "',' is missing"},
+      {"(A,B);", "fewer than three"},
+      {"(A,,C);", "no name"},
+      {"(A,B,(),C);", "no name"},
+      {"(A,B,(C));", "one child"},
+      {std::string(300000, '(') + "A,B,C" + std::string(300000, ')'), "one child"},
+      {"(A,B,(C,A));", "'A' is used twice"},
+      {"(A,B," + std::string(500, 'n') + ");", "more than 499"},
+      {"(A,B,C#0123456789);", "more than 9"},
+      {"(A,B,C:nan);", "not a finite"},
+      {"((A,B):1e999,C);", "not a finite"},
+      {std::string("(A,B,C\0);", 9), "NUL"},
+      {Star(51), "Subtree 50 : t49\n\n. The degree of a node cannot be greater than 50"}};
+  for (const auto& [text, cause] : cases) EXPECT_FATAL(Read_Tree(text), cause);
+}
+
+TEST(Newick, ReadsATreeOfAnyDepth) {
+  const OwnedTree tree = Tree_From(Ladder_Newick(100000));
+  EXPECT_EQ(tree->next_edge, Edge_Count(100000));
+  EXPECT_EQ(tree->nodes[0]->v[0], tree->nodes.back());
+}
+
+TEST(TipOrder, GivesEachTipItsSequenceOrRefuses) {
+  Cseq cseq;
+  cseq.seqs = {{"C", "c", {}}, {"A", "a", {}}, {"D", "d", {}}, {"B", "b", {}}};
+  Order_Tree_CSeq(Tree_From("(A,B,(C,D));").get(), &cseq);
+  std::string order;
+  for (const Seq& seq : cseq.seqs) order += seq.name + seq.chars;
+  EXPECT_EQ(order, "AaBbCcDd");
+  EXPECT_FATAL(Order_Tree_CSeq(Read_Tree("(A,B,C);"), &cseq), "number of tips");
+  EXPECT_FATAL(Order_Tree_CSeq(Read_Tree("(A,B,(C,E));"), &cseq), "E is not found");
+}
