@@ -1,0 +1,25 @@
+// Derivatives of an objective, from its values just above the present point.
+#pragma once
+
+#include <span>
+
+#include "numeric/extrapolation.h"
+
+struct Tree;
+
+// The value at the parameters that the tree's model holds now.
+using Objective = double (*)(Tree*);
+
+enum DerivativeMode {
+  DERIVATIVE_FORWARD,       // one difference, without an estimate of its error
+  DERIVATIVE_EXTRAPOLATED,  // up to ten with shrinking steps, extrapolated to a step of 0
+};
+
+// The derivative in x, a parameter that the objective reads and at which it has the value f0. The
+// step h is absolute and must not be 0. Puts x back, but leaves the tree as of the last trial.
+Approximation Num_Derivatives_One_Param(Objective objective, Tree* tree, double f0, double& x,
+                                        double h, DerivativeMode mode);
+
+// Fills g with the forward difference in each parameter of p: one evaluation each, and one more.
+void Num_Derivative_Several_Param(Tree* tree, std::span<double> p, double step, Objective objective,
+                                  std::span<double> g);

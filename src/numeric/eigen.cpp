@@ -1,0 +1,78 @@
+#include "numeric/eigen.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "numeric/eigen/balancing.h"
+#include "numeric/eigen/hessenberg.h"
+#include "numeric/eigen/qr_iteration.h"
+#include "numeric/finite.h"
+
+// The square root of EIGEN_PRECISION: as far as an error of that size can split a double root.
+constexpr double NEGLIGIBLE_IMAGINARY_PART = 1.3486991523486091e-06;
+
+static bool Has_Complex_Eigenvalue(const EigenProblem& problem) {
+  return std::ranges::any_of(problem.eval_im,
+                             [](double im) { return std::abs(im) > NEGLIGIBLE_IMAGINARY_PART; });
+}
+
+static double Largest_In_Column(RealMatrix matrix, int column) {
+  return std::abs(matrix(Pivot_Row(matrix, 0, column, Real_Magnitude), column));
+}
+
+// Rounding can turn a repeated eigenvalue into a complex pair, whose two vectors have the same real
+// part. Their real and imaginary parts span the plane that was meant, in which any vector will do.
+static void Make_Vectors_Real(const EigenProblem& problem) {
+  const RealMatrix re = problem.evec_re, im = problem.evec_im;
+  for (int k = 0; k < problem.n; ++k) {
+    if (problem.eval_im[k] >= 0) continue;
+    const double factor = Largest_In_Column(re, k) / Largest_In_Column(im, k);
+    for (int i = 0; i < problem.n; ++i) re(i, k) = factor * im(i, k);
+  }
+  std::ranges::fill(im.cells, 0.0);
+}
+
+static void Sort_By_Real_Part(const EigenProblem& problem) {
+  const std::span<double> re = problem.eval_re, im = problem.eval_im;
+  for (int k = 0; k < problem.n; ++k) {
+    const int largest = std::ranges::max_element(re.subspan(k)) - re.begin();
+    std::swap(re[k], re[largest]);
+    std::swap(im[k], im[largest]);
+    problem.evec_re.Swap_Columns(k, largest);
+    problem.evec_im.Swap_Columns(k, largest);
+  }
+}
+
+static EigenStatus Solve(const EigenProblem& problem, std::span<double> work) {
+  if (!All_Finite(problem.a.cells)) return EIGEN_NO_CONVERGENCE;
+  const Balancing balancing = balance(problem.a, work);
+  elemhess(problem, balancing.block);
+  if (!realeig(problem)) return EIGEN_NO_CONVERGENCE;
+
+  const bool complex = Has_Complex_Eigenvalue(problem);
+  if (problem.vectors_wanted) {
+    if (!complex) Make_Vectors_Real(problem);
+    unbalance(problem.evec_re, balancing);
+    unbalance(problem.evec_im, balancing);
+  }
+  if (!All_Finite(problem.eval_re) || !All_Finite(problem.evec_re.cells)) {
+    return EIGEN_NO_CONVERGENCE;
+  }
+  Sort_By_Real_Part(problem);
+  return complex ? EIGEN_COMPLEX : EIGEN_OK;
+}
+
+EigenStatus Eigen(bool vectors_wanted, std::span<double> a, int n, std::span<double> eval_re,
+                  std::span<double> eval_im, std::span<double> evec_re, std::span<double> evec_im,
+                  std::span<double> work) {
+  const int vector_rows = vectors_wanted ? n : 0;
+  return Solve({.vectors_wanted = vectors_wanted,
+                .n = n,
+                .a = {a.first(n * n), n, n},
+                .eval_re = eval_re.first(n),
+                .eval_im = eval_im.first(n),
+                .evec_re = {evec_re.first(vector_rows * n), vector_rows, n},
+                .evec_im = {evec_im.first(vector_rows * n), vector_rows, n}},
+               work);
+}

@@ -1,0 +1,19 @@
+// Estimating a function where it has not been evaluated.
+#pragma once
+
+#include <functional>
+#include <span>
+
+struct Approximation {
+  double value;
+  double error;  // an estimate: how much the last refinement changed the value
+};
+
+// The limit of function(step) as the step shrinks from `first_step` to 0, for a function whose
+// error goes in even powers of the step. Stops when rounding begins to tell, or after ten steps.
+Approximation Extrapolate_To_Zero_Step(const std::function<double(double)>& function,
+                                       double first_step);
+
+// The value at x of the polynomial through the points (xa[i], ya[i]), of which there is at least
+// one. The error has a sign. Ends the run when two points have the same abscissa.
+Approximation Polint(std::span<const double> xa, std::span<const double> ya, double x);
