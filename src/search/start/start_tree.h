@@ -1,0 +1,25 @@
+// The tree that a search starts from: built from distances, or given by the user.
+//
+// The model must be set up for the alignment, and is left as ML_Dist leaves it. The caller owns
+// the tree, which is not yet prepared for the likelihood.
+#pragma once
+
+#include "core/tree/tree.h"
+
+// The BioNJ tree of the maximum-likelihood distances, with its tips in the order of the sequences.
+// The caller also releases the matrix, which is left in the tree's dist_mat.
+Tree* Dist_And_BioNJ(Cseq* cseq, Model* mod, const Input* io);
+
+// The same, without a line on the console.
+Tree* Silent_BioNJ(Cseq* cseq, Model* mod);
+
+// Counts the lines of the user tree file that hold a ";" into n_user_trees, and rewinds it.
+// Refuses a file without any, and several trees together with several bootstrap replicates.
+void Test_Multiple_Data_Set_Format(Input* io);
+
+// The next tree of the user tree file, or each time its only one. Ends the run when none is left.
+// A tree without any length gets them from Add_BioNJ_Branch_Lengths.
+Tree* Read_User_Tree(Cseq* cseq, Model* mod, Input* io);
+
+// Fits the lengths of a tree to the distances. Puts the sequences in the order of its tips.
+void Add_BioNJ_Branch_Lengths(Tree* tree, Cseq* cseq, Model* mod);

@@ -1,0 +1,91 @@
+#include "core/alignment/patterns.h"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <random>
+#include <set>
+
+#include "core/alignment/columns.h"
+#include "core/alignment/prefix_tree.h"
+#include "core/alignment/reweighting.h"
+#include "core/alignment/states.h"
+#include "support/console.h"
+#include "support/data_set.h"
+
+using testing::ElementsAre;
+
+TEST(Patterns, AreDistinctAndGiveBackEverySite) {
+  std::mt19937 random(1);
+  std::vector<std::string> rows(4, std::string(2000, ' '));
+  for (std::string& row : rows) {
+    for (char& character : row) character = "AAACGTRX"[random() % 8];
+  }
+  const DataSet data(rows);
+  const Cseq* cseq = data.cseq;
+
+  ASSERT_EQ(cseq->n_sites, 2000);
+  std::set<std::string> seen;
+  for (int site = 0; site < cseq->n_sites; ++site) {
+    const std::string column = {rows[0][site], rows[1][site], rows[2][site], rows[3][site]};
+    const int pattern = cseq->site_to_pattern[site];
+    ASSERT_EQ(Column_At(cseq->seqs, pattern), column);
+    if (seen.insert(column).second) {
+      EXPECT_EQ(pattern + 1, std::ssize(seen));
+      EXPECT_EQ(cseq->weights[pattern], std::ranges::count(cseq->site_to_pattern, pattern));
+    }
+  }
+  EXPECT_EQ(cseq->n_patterns, std::ssize(seen));
+}
+
+TEST(Patterns, AreInvariantInAStateThatAllTaxaAllow) {
+  const DataSet data({"TXAAXRM", "TGACXYR", "TGRMXXV"});
+  EXPECT_THAT(data.cseq->invar_state,
+              ElementsAre(NT_T, NT_G, NT_A, NO_STATE, NO_STATE, NO_STATE, NO_STATE));
+  EXPECT_DOUBLE_EQ(data.cseq->obs_invar_prop, 3.0 / 7);
+}
+
+TEST(Patterns, NoGapDropsAmbiguousColumns) {
+  DataSet data;
+  data.io->no_gap = true;
+  data.io->quiet = false;
+  EXPECT_EQ(Console_Output([&] {
+              data.Compress({"AACRAT", "-ACAAG"});
+            }),
+            "\n. 3 patterns found. (out of a total of 4 sites) \n"
+            "\n. Removed 2 columns of the alignment as the contain ambiguous characters "
+            "(e.g., gaps) \n"
+            "\n. 3 sites without polymorphism (75.00%).\n");
+  EXPECT_THAT(data.cseq->site_to_pattern, ElementsAre(0, 1, 0, 2));
+  EXPECT_FATAL(data.Compress({"A-", "-A"}), "no site is left");
+}
+
+TEST(Patterns, RefuseACharacterOfAnotherDataType) {
+  EXPECT_FATAL(DataSet({"AC", "AL"}), "Unknown character state : L\n\n. Init failed");
+  EXPECT_FATAL(DataSet({"AC", "AO"}, DATATYPE_AA), "Unknown character state : O");
+}
+
+TEST(Patterns, APrefixTreeMayBeDeeperThanTheStack) {
+  const std::string column(500000, 'A');
+  Pnode* root = Create_Pnode();
+  EXPECT_EQ(Traverse_Prefix_Tree(root, column, DATATYPE_NT, 0), 0);
+  EXPECT_EQ(Traverse_Prefix_Tree(root, column, DATATYPE_NT, 1), 0);
+  Free_Prefix_Tree(root);
+}
+
+TEST(Patterns, MergeAgainWithoutTheHiddenOnes) {
+  DataSet data;
+  data.io->merge_patterns = false;
+  Console_Output([&] { data.Compress({"CARAC", "CAAAG"}); });
+  Check_Ambiguities(data.cseq, DATATYPE_NT);
+  EXPECT_THAT(data.cseq->seqs[0].ambig_flags, ElementsAre(0, 0, 1, 0, 0));
+  EXPECT_THAT(data.cseq->seqs[1].ambig_flags, testing::Each(0));
+  Hide_Ambiguities(data.cseq);
+
+  Cseq* merged = Compact_CSeq(data.cseq, data.io->mod);
+  EXPECT_EQ(merged->seqs[1].chars, "CAG");
+  EXPECT_THAT(merged->weights, ElementsAre(1, 2, 1));
+  EXPECT_THAT(merged->invar_state, ElementsAre(NT_C, NT_A, NO_STATE));
+  EXPECT_DOUBLE_EQ(merged->obs_freqs[NT_C], 3.0 / 8);
+  Free_Cseq(merged);
+}

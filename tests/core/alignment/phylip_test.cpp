@@ -1,0 +1,106 @@
+#include "core/alignment/phylip.h"
+
+#include <gmock/gmock.h>
+
+#include <regex>
+
+#include "core/alignment/data_checks.h"
+#include "support/console.h"
+#include "support/data_set.h"
+
+using namespace std::string_literals;
+
+static std::string Listing(const std::vector<Seq>& seqs) {
+  std::string text;
+  for (const Seq& seq : seqs) text += seq.name + "=" + seq.chars + " ";
+  return text;
+}
+
+TEST(Phylip, EveryWayOfWritingADataSetReadsTheSame) {
+  const std::pair<SeqLayout, std::string> files[] = {
+      {SEQ_INTERLEAVED, "3 10\na ACGTACGTAC\nb ACGTTCGTAC\nc ACGAACG-AC"},
+      {SEQ_INTERLEAVED, " 3 10\na ACG TA\nb\nACGUT\nc\tacgaa\n\n\nCGTAC\nCGTAC\nCGnAC\n"},
+      {SEQ_INTERLEAVED, "3 10 a ACGT\nb ....\nc ...A\n\nACG\nT..\n...\n\nTAC\n...\n?..\n"},
+      {SEQ_SEQUENTIAL, "3 10\na ACGTACGTAC\n\nb ACGTT\nCGTAC\nc\n...AACG-AC"}};
+  for (const auto& [layout, text] : files) {
+    for (const char* line_end : {"\n", "\r\n", "\r"}) {
+      DataSet data;
+      data.io->seq_interleaved = layout;
+      const std::string twice = std::regex_replace(text + "\n" + text, std::regex("\n"), line_end);
+      const std::string expected = "a=ACGTACGTAC b=ACGTTCGTAC c=ACGAACGXAC ";
+      EXPECT_EQ(Listing(data.Read(twice)), expected) << twice;
+      EXPECT_EQ(Listing(Get_Seq(data.io)), expected) << twice;
+      EXPECT_TRUE(Get_Seq(data.io).empty());
+      EXPECT_EQ(data.io->mod->n_taxa, 3);
+    }
+  }
+}
+
+TEST(Phylip, ReadsMillionsOfSitesAndTheLongestName) {
+  const std::string name(499, 'n'), row(2100000, 'A');
+  for (SeqLayout layout : {SEQ_INTERLEAVED, SEQ_SEQUENTIAL}) {
+    DataSet data;
+    data.io->seq_interleaved = layout;
+    EXPECT_TRUE(Listing(data.Read("1 2100000\n" + name + " " + row)) == name + "=" + row + " ");
+  }
+}
+
+TEST(Phylip, CountsUndeterminedSitesByDataType) {
+  const std::pair<Datatype, const char*> cases[] = {
+      {DATATYPE_NT,
+       "\n. 2 sites are made from completely undetermined states ('X', '-', '?' or 'N')...\n"},
+      {DATATYPE_AA,
+       "\n. 1 sites are made from completely undetermined states ('X', '-', '?')...\n"}};
+  for (const auto& [datatype, line] : cases) {
+    DataSet data(datatype);
+    data.io->quiet = false;
+    EXPECT_EQ(Console_Output([&] { data.Read("2 3\na N-A\nb N?-\n"); }), line);
+  }
+}
+
+TEST(Phylip, RefusesMalformedFiles) {
+  const std::tuple<SeqLayout, std::string, const char*> cases[] = {
+      {SEQ_INTERLEAVED, "x 4\n", "Problem with sequence format"},
+      {SEQ_INTERLEAVED, "2 4", "Problem with sequence format"},
+      {SEQ_INTERLEAVED, "4294967297 1\na A\n", "Problem with sequence format"},
+      {SEQ_SEQUENTIAL, "-2 4\n", "Problem with sequence format"},
+      {SEQ_INTERLEAVED, "-2 4\n", "low memory"},
+      {SEQ_INTERLEAVED, "2000000000 2000000000\na A", "species a's sequence\n"},
+      {SEQ_SEQUENTIAL, "2000000000 2000000000\na A\n", "species a's sequence .check the format"},
+      {SEQ_SEQUENTIAL, "2 2\na AC\nb ACG\n", "species b's sequence .check the format"},
+      {SEQ_INTERLEAVED, "2 2\na AC\nb Aj\n", "bad symbol: \"J\" at position 1 of species b"},
+      {SEQ_INTERLEAVED, "1 2\na A\0\n"s, "bad symbol"},
+      {SEQ_INTERLEAVED, "1 2\na A\xff\n", "bad symbol"},
+      {SEQ_INTERLEAVED, "1 2\na .C\n", "should not appear in the first sequence"},
+      {SEQ_INTERLEAVED, "2 4\na AC\nb ...\n", "position 2 of species b is past the end"},
+      {SEQ_INTERLEAVED, "2 4\na AC\nb AC\nGT\nGT\n", "missing sequences in block 1"},
+      {SEQ_INTERLEAVED, "2 2\na A\nb ACG\n\nC\nC\n", "Observed length=3 expected length=2"},
+      {SEQ_INTERLEAVED, "2 4\na AC\nb AC\n\nGT\nG", "Check sequence 'b' length"},
+      {SEQ_INTERLEAVED, "1 1\na\0b A\n"s, "null byte"},
+      {SEQ_INTERLEAVED, "1 1\n" + std::string(500, 'n') + " A\n", "longer than 499"}};
+  for (const auto& [layout, text, message] : cases) {
+    DataSet data;
+    data.io->seq_interleaved = layout;
+    EXPECT_FATAL(data.Read(text), message) << text;
+  }
+}
+
+TEST(Phylip, AFailedReadIsNotTheEndOfTheFile) {
+  EXPECT_FATAL(Read_Seq_Sequential(std::fopen(TAZRO_EXAMPLES, "r")), "could not be read");
+}
+
+TEST(DataChecks, RefuseWhatNoTreeFileCouldHold) {
+  DataSet data;
+  const auto check = [&](const std::string& name) {
+    Check_Data_Set(data.Read("3 1\na A\nb A\n" + name + " A\n"), data.io);
+  };
+  EXPECT_FATAL(Check_Data_Set(data.Read("2 1\na A\nb A\n"), data.io), "at least three taxa");
+  EXPECT_FATAL(check("a"), "'a' is used twice");
+  for (const char* name : {"c(", ")", "c,d", "c:1", "c;"}) EXPECT_FATAL(check(name), "tree file");
+
+  EXPECT_FATAL(check("c#1"), "branch supports");
+  data.io->alrt_kind = ALRT_NONE;
+  check("c#1");
+  data.io->mod->bootstrap = 1;
+  EXPECT_FATAL(check("c#1"), "branch supports");
+}
