@@ -20,9 +20,10 @@ void Exit(std::string_view message) {
   std::_Exit(EXIT_FAILURE);
 }
 
-void Warn_And_Exit(std::string_view message) {
+void Warn_And_Exit(std::string_view message, const char* ending) {
   Write_Last_Words(stdout, message);
-  Write_Last_Words(stdout, "\n. Type any key to exit.\n");
+  Write_Last_Words(stdout, "\n. Type any key to exit.");
+  Write_Last_Words(stdout, ending);
   std::getchar();
   Exit("\n");
 }

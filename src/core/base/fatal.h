@@ -8,8 +8,8 @@
 [[noreturn]] void Exit(std::string_view message);
 
 // Writes `message` to standard output, then waits for a key (or the end of the input).
-// This is how bad input and bad options are refused.
-[[noreturn]] void Warn_And_Exit(std::string_view message);
+// This is how bad input and bad options are refused. `ending` follows the request for the key.
+[[noreturn]] void Warn_And_Exit(std::string_view message, const char* ending = "\n");
 
 // Reports the write or close that has just failed, with the reason left in errno.
 [[noreturn]] void Exit_On_Write_Failure();

@@ -1,0 +1,82 @@
+#include "core/settings/run_files.h"
+
+#include <filesystem>
+#include <vector>
+
+#include "core/base/console.h"
+#include "core/base/fatal.h"
+#include "core/base/limits.h"
+
+struct OutputFile {
+  const char* suffix;
+  bool wanted;
+  std::string& name;
+  FILE*& stream;
+  OpenMode mode = OPEN_WRITE;
+};
+
+static std::vector<OutputFile> Output_Files(Input* io) {
+  const bool boot_files = io->write_boot_files && io->mod->bootstrap > 0;
+  return {
+      {"_tazro_lk", io->print_site_lnl, io->site_lk_name, io->site_lk_stream},
+      {"_tazro_trace", io->print_trace, io->trace_name, io->trace_stream},
+      {"_tazro_trees", io->mod->optim->rand_start, io->start_trees_name, io->start_trees_stream},
+      {"_tazro_boot_trees", boot_files, io->boot_trees_name, io->boot_trees_stream},
+      {"_tazro_boot_stats", boot_files, io->boot_stats_name, io->boot_stats_stream},
+      {BEST_TREE_SUFFIX, true, io->best_tree_name, io->best_tree_stream, io->best_tree_open_mode},
+      {STATS_SUFFIX, true, io->stats_name, io->stats_stream, io->stats_open_mode},
+  };
+}
+
+// Starting from an earlier run's tree file would destroy the tree before it is read.
+static void Protect_User_Tree(const Input* io, const OutputFile& file) {
+  std::error_code no_such_file;
+  if (io->start_tree_kind == START_TREE_USER && file.mode == OPEN_WRITE &&
+      std::filesystem::equivalent(io->inputtree, file.name, no_such_file)) {
+    Warn_And_Exit(
+        Format("\n. Err: the input tree file '%s' is also an output of this run. Please rename it "
+               "or use a run ID.\n",
+               io->inputtree.c_str()));
+  }
+}
+
+void Check_Name_Length(const std::string& name, size_t longest) {
+  if (name.size() > longest) {
+    Warn_And_Exit(Format("\n. The file name'%s' is too long.\n", name.c_str()));
+  }
+}
+
+void Open_Input_File(FILE*& stream, std::string& name) {
+  Open_Or_Refuse(stream, name, OPEN_READ);
+  Check_Name_Length(name, NAME_BUF_LEN - 1);
+  // A directory opens without complaint, and then reads as an empty file.
+  std::error_code unknown_kind;
+  if (std::filesystem::is_directory(name, unknown_kind)) {
+    Warn_And_Exit(Format("\n. Err: '%s' is a directory, not a file.\n", name.c_str()));
+  }
+}
+
+std::string Output_Name(const Input* io, const char* suffix) {
+  std::string name = io->input + suffix + (io->has_run_id ? "_" + io->run_id : "") + ".txt";
+  Check_Name_Length(name, NAME_BUF_LEN - 1);
+  return name;
+}
+
+void Open_Output_Files(Input* io) {
+  const std::vector<OutputFile> files = Output_Files(io);
+  // No file is emptied until every name has passed.
+  for (const OutputFile& file : files) {
+    if (!file.wanted) continue;
+    file.name = Output_Name(io, file.suffix);
+    Protect_User_Tree(io, file);
+  }
+  for (const OutputFile& file : files) {
+    if (file.wanted) Open_Or_Refuse(file.stream, file.name, file.mode);
+  }
+}
+
+void Close_Files(Input* io) {
+  Close_File(io->seq_stream);
+  Close_File(io->user_tree_stream);
+  for (const OutputFile& file : Output_Files(io)) Close_File(file.stream);
+}

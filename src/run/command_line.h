@@ -1,0 +1,11 @@
+// From the program's arguments to the settings of a run.
+#pragma once
+
+#include "core/settings/input.h"
+
+// Applies the options, in the order given, to records that hold their defaults, and opens the input
+// files that they name. The first bad option ends the program. May reorder `argv`.
+void Parse_Options(Input* io, int argc, char** argv);
+
+// Parse_Options, the final checks, and the opening of the output files.
+void Read_Command_Line(Input* io, int argc, char** argv);

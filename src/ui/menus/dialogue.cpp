@@ -1,0 +1,65 @@
+#include "ui/menus/dialogue.h"
+
+#include "core/base/console.h"
+#include "core/base/fatal.h"
+#include "core/settings/final_checks.h"
+#include "core/settings/run_files.h"
+#include "ui/menus/data_page.h"
+#include "ui/menus/model_page.h"
+#include "ui/menus/page.h"
+#include "ui/menus/prompts.h"
+#include "ui/menus/search_page.h"
+#include "ui/menus/support_page.h"
+
+static OpenMode Ask_Replace_Or_Append(const std::string& name) {
+  Tazro_Printf("\n\n. A file '%s' already exists\n. Do you want to Replace it or Append to it ? ",
+               name.c_str());
+  for (int refused = 0;; ++refused) {
+    Tazro_Printf("\n. Please type R or A > ");
+    const char key = Read_Key('R');
+    if (refused == MAX_REFUSALS) Exit("\n");
+    if (key == 'R') return OPEN_WRITE;
+    if (key == 'A') return OPEN_APPEND;
+  }
+}
+
+// A failure is not refused yet: a run ID may still give the output another name.
+static void Claim_Output(std::string& name, OpenMode& mode, FILE*& stream) {
+  if (Filexists(name)) mode = Ask_Replace_Or_Append(name);
+  stream = Openfile(name, mode);
+}
+
+static void Visit_Page(Input* io) {
+  switch (io->menu_page) {
+    case MENU_DATA: Launch_Interface_Data_Type(io); break;
+    case MENU_MULTIGENE: io->menu_page = MENU_MODEL; break;
+    case MENU_MODEL: Launch_Interface_Model(io); break;
+    case MENU_SEARCH: Launch_Interface_Topo_Search(io); break;
+    case MENU_SUPPORT: Launch_Interface_Branch_Support(io); break;
+    default: Internal_Exit({"interface", 59});
+  }
+}
+
+void Launch_Interface(Input* io) {
+  Launch_Interface_Input(io);
+  io->menu_ready = false;
+  while (!io->menu_ready) Visit_Page(io);
+  if (io->start_tree_kind == START_TREE_USER) {
+    io->inputtree = Ask_Line("\n. Enter the name of the input tree file > ");
+    Open_Input_File(io->user_tree_stream, io->inputtree);
+  }
+  Check_Settings(io);
+  Open_Output_Files(io);
+}
+
+void Launch_Interface_Input(Input* io) {
+  Begin_Screen();
+  io->input = Ask_Line("\n. Enter the sequence file name > ");
+  Open_Input_File(io->seq_stream, io->input);
+  io->stats_name = Output_Name(io, STATS_SUFFIX);
+  io->best_tree_name = Output_Name(io, BEST_TREE_SUFFIX);
+  Claim_Output(io->stats_name, io->stats_open_mode, io->stats_stream);
+  Claim_Output(io->best_tree_name, io->best_tree_open_mode, io->best_tree_stream);
+}
+
+void Launch_Interface_Multigene() {}

@@ -1,0 +1,16 @@
+// Setting up a run by question and answer, when the program is started without arguments.
+#pragma once
+
+#include "core/settings/input.h"
+
+// Asks for the sequence file, shows the pages until the user launches the analysis, and asks for
+// the tree file if one is needed. Like Read_Command_Line, it starts from the defaults and leaves
+// the settings checked and the files open.
+void Launch_Interface(Input* io);
+
+// Asks for the sequence file and opens it. Where an earlier run has left its report or its tree
+// file, asks whether to replace it or append to it.
+void Launch_Interface_Input(Input* io);
+
+// The multigene page, which has no settings.
+void Launch_Interface_Multigene();
