@@ -35,7 +35,7 @@ constexpr int Unknown_Code(Datatype datatype) {
 // The states that a code allows: bit k stands for state k.
 constexpr uint32_t State_Set_Of_Code(int code, Datatype datatype) {
   if (code == Unknown_Code(datatype)) return (1u << States_Of(datatype)) - 1;
-  if (code < States_Of(datatype)) return 1u << code;
+  if (datatype == DATATYPE_AA || code < N_NUCLEOTIDES) return 1u << code;
   constexpr uint32_t A = 1 << NT_A, C = 1 << NT_C, G = 1 << NT_G, T = 1 << NT_T;
   constexpr std::array<uint32_t, NT_CODE_UNKNOWN - N_NUCLEOTIDES> AMBIGUOUS_BASES = {
       A | C, A | G, A | T, C | G, C | T, G | T, C | G | T, A | G | T, A | C | T, A | C | G};

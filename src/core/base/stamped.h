@@ -22,6 +22,11 @@ struct Stamped {
   Stamp stamp = NO_STAMP;
 };
 
+template <typename T>
+Stamped<T>* Make_Stamped(size_t size) {
+  return new Stamped<T>{AlignedArray<T>(size)};
+}
+
 // The digest of `value` after the values that gave `stamp`.
 constexpr Stamp Digest(Stamp stamp, uint64_t value) {
   // Each round is one-to-one and carries every bit to all the others.

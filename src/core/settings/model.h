@@ -86,9 +86,12 @@ struct EigenStruct {
 // This keeps its precision on the shortest branch, and is reversible however it is rounded.
 struct Spectrum {
   std::vector<double> freqs;
-  std::vector<double> decay;     // the n_states - 1 eigenvalues, none above 0
-  std::vector<double> modes;     // [k][i] = w_k[i]
+  std::vector<double> decay;      // the n_states - 1 eigenvalues, none above 0
+  std::vector<double> projector;  // [k][i] = freqs[i] w_k[i], then a row of zeros
+  // The parts of the formula, spelt out for every [i][j].
   std::vector<double> products;  // [k][i][j] = w_k[i] w_k[j]
+  std::vector<double> identity;
+  std::vector<double> target_freqs;
   Stamp stamp = NO_STAMP;
 };
 
@@ -159,8 +162,9 @@ struct Model {
   std::vector<double> rate_matrix;  // [from][to], with a mean rate of 1
   std::vector<double> rate_matrix_work;
   Spectrum spectrum;
-  double aa_mean_rate = 0.0;         // what the amino-acid matrix was divided by
-  std::vector<double> pmat_scratch;  // [class][from][to], for pairwise distances
+  std::vector<double> decay_factors;  // room for exp(decay t) - 1 of every class and mode
+  double aa_mean_rate = 0.0;          // what the amino-acid matrix was divided by
+  std::vector<double> pmat_scratch;   // [class][from][to], for pairwise distances
 
   // As of the last Init_Model or Fix_All.
   double saved_alpha = 0.0;

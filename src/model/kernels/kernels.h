@@ -1,0 +1,121 @@
+// The inner loops of the likelihood and of parsimony. They take raw arrays and know nothing of
+// trees. They are compiled once for each instruction set, and the best one that the processor can
+// run is picked when the program starts.
+//
+// Site patterns are laid out as columns, in blocks of BLOCK. The values of one block for one rate
+// class and state lie side by side, so every step is the same operation on all columns of a block.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+constexpr int BLOCK = 16;
+
+// Room for the character codes of either data type.
+constexpr int CODE_SLOTS = 2 * BLOCK;
+
+// Partials whose largest entry falls below this are divided by it.
+constexpr double RESCALE_BELOW = 1e-50;
+
+// The least likelihood that a site is given.
+constexpr double SITE_LK_FLOOR = 1e-300;
+
+// What all sides of a tree have in common.
+struct Layout {
+  size_t n_states;  // a multiple of 4
+  size_t n_classes;
+  size_t n_blocks;
+  size_t n_weighted_blocks;  // all columns of the later blocks have weight 1
+  const double* weights;     // [column]
+  const double* code_table;  // [state][CODE_SLOTS]: 1 where the code allows the state, else 0
+  double* scratch;           // 2 * n_classes * n_states * CODE_SLOTS values
+};
+
+// One side of an edge: either partials or, for a tip, character codes.
+struct SideData {
+  const double* partials;  // [block][class][state][BLOCK]
+  const double* scale;     // [column], or null for none
+  const uint8_t* codes;    // [column]
+};
+
+// A side, and the transition matrices [class][from][to] that lead to it.
+struct Branch {
+  SideData side;
+  const double* pmat;
+};
+
+// The likelihood of each column as a sum: that of factor[t] * values[block][t][BLOCK] over the
+// terms t. The first term is the constant one, with factor 1.
+struct Terms {
+  double* values;
+  size_t count;
+};
+
+// The invariable class: each column gains shares[states[column]].
+struct Invariants {
+  const uint8_t* states;  // [column], or null when there is no such class
+  const double* shares;   // [CODE_SLOTS]
+};
+
+// The arrays of a Spectrum that make transition matrices.
+struct ModeData {
+  size_t n_states;
+  const double* products;
+  const double* identity;
+  const double* target_freqs;
+};
+
+struct FitchData {
+  uint32_t* sets;
+  int* steps;
+};
+
+struct Kernels {
+  const char* name;
+
+  // The side at a node, from the two branches beyond it.
+  void (*join)(const Layout&, const Branch& first, const Branch& second, double* partials,
+               double* scale);
+
+  // Terms for an edge of known length: 0, then the likelihood under each rate class.
+  // The `near` side has partials, here and below.
+  void (*class_terms)(const Layout&, const SideData& near, const Branch& far, const double* freqs,
+                      Terms terms);
+
+  // Terms for an edge of any length: the likelihood at length 0, then for each class and mode the
+  // product of the two sides' projections. `projector` has a row for each mode and one of zeros.
+  void (*mode_terms)(const Layout&, const SideData& near, const SideData& far, const double* freqs,
+                     const double* projector, const double* class_weights, Terms terms);
+
+  // Adds the invariable class to the terms, and returns what the scales of the two sides then add
+  // to the log-likelihood.
+  double (*settle_terms)(const Layout&, const SideData& near, const SideData& far,
+                         const Invariants&, Terms terms);
+
+  // The weighted sum over the columns of the logarithm of their likelihood.
+  double (*log_likelihood)(const Layout&, Terms terms, const double* factors);
+
+  // sums[class][i][j] = the weighted sum over the columns of near[i] * far[j] / likelihood.
+  // Overwrites the first term.
+  void (*pair_sums)(const Layout&, const SideData& near, const SideData& far, Terms terms,
+                    const double* factors, double* sums);
+
+  // Replaces each x, none above 0, by exp(x) - 1. Needs room for a whole number of blocks.
+  void (*exp_minus_one)(double* values, size_t count);
+
+  // One transition matrix for each class, from factors[class][mode] = exp(decay * time) - 1.
+  void (*transition_matrices)(const ModeData&, size_t n_classes, const double* factors,
+                              double* pmat);
+
+  // The sum of weights[k] * log(values[k]), over a whole number of blocks of positive values.
+  double (*weighted_log_sum)(const double* weights, const double* values, size_t count);
+
+  // Fitch's step at a node, and the weighted score at an edge, which also fills `scores`.
+  void (*fitch_join)(int count, FitchData first, FitchData second, FitchData joined);
+  int (*fitch_score)(int count, FitchData first, FitchData second, const int* weights, int* scores);
+};
+
+// The variants that this processor can run, fastest first, ending with null.
+const Kernels* const* Usable_Kernels();
+
+const Kernels& Best_Kernels();

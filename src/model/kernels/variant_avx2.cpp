@@ -1,0 +1,3 @@
+#include "model/kernels/variant.h"
+
+extern const Kernels AVX2_KERNELS = Variant("avx2");

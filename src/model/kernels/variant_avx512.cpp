@@ -1,0 +1,3 @@
+#include "model/kernels/variant.h"
+
+extern const Kernels AVX512_KERNELS = Variant("avx512");

@@ -1,0 +1,3 @@
+#include "model/kernels/variant.h"
+
+extern const Kernels PORTABLE_KERNELS = Variant("portable");

@@ -1,0 +1,47 @@
+#include "model/likelihood/edge_sum.h"
+
+#include "core/base/fatal.h"
+#include "model/substitution/transitions.h"
+
+Terms Class_Terms_Of(const SideData& near, const Branch& far, const Tree* tree) {
+  LkWorkspace* work = tree->lk_workspace;
+  const Model* mod = tree->mod;
+  const Terms terms = {work->terms.data(), 1 + work->layout.n_classes};
+  Best_Kernels().class_terms(work->layout, near, far, mod->spectrum.freqs.data(), terms);
+  for (int c = 0; c < mod->nclasses; ++c) work->factors[1 + c] = Class_Weight(mod, c);
+  return terms;
+}
+
+Terms Class_Terms_At(Edge* edge, Tree* tree) {
+  if (Is_Tip(edge->left)) Internal_Error({"lk", 352}, "");
+  Update_PMat_At_Given_Edge(edge, tree);
+  return Class_Terms_Of(Data_Of(Left_Side(edge)),
+                        {Data_Of(Rght_Side(edge)), edge->pmat->values.data()}, tree);
+}
+
+double Class_Weight(const Model* mod, int rate_class) {
+  return mod->rr_prob[rate_class] * (mod->use_invar ? 1 - mod->pinv : 1);
+}
+
+double Invariable_Share(const Model* mod, int state) {
+  double freq = 0;
+  for (int s = state; s < mod->n_states; s += States_Of(mod->datatype)) freq += mod->eq_freqs[s];
+  return mod->pinv * freq;
+}
+
+double Settle_Terms_Of(const SideData& near, const SideData& far, Terms terms, const Tree* tree) {
+  const LkWorkspace* work = tree->lk_workspace;
+  const Model* mod = tree->mod;
+  double shares[CODE_SLOTS] = {};
+  Invariants invariants = {nullptr, shares};
+  if (mod->use_invar) {
+    invariants.states = work->invar_states.data();
+    for (int s = 0; s < States_Of(mod->datatype); ++s) shares[s] = Invariable_Share(mod, s);
+  }
+  return Best_Kernels().settle_terms(work->layout, near, far, invariants, terms);
+}
+
+double Sum_Terms(Terms terms, const Tree* tree) {
+  const LkWorkspace* work = tree->lk_workspace;
+  return Best_Kernels().log_likelihood(work->layout, terms, work->factors.data());
+}

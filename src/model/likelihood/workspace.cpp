@@ -1,0 +1,67 @@
+#include "model/likelihood/workspace.h"
+
+#include <algorithm>
+
+#include "core/alignment/states.h"
+
+// Selects no state's share of the invariable class.
+constexpr uint8_t NOT_INVARIANT = CODE_SLOTS - 1;
+
+static size_t Blocks_For(size_t n_columns) { return (n_columns + BLOCK - 1) / BLOCK; }
+
+// A covarion state is allowed wherever its observable state is.
+static AlignedArray<double> Make_Code_Table(const Model* mod) {
+  AlignedArray<double> table(size_t{CODE_SLOTS} * mod->n_states);
+  for (int code = 0; code <= Unknown_Code(mod->datatype); ++code) {
+    const uint32_t allowed = State_Set_Of_Code(code, mod->datatype);
+    for (int state = 0; state < mod->n_states; ++state) {
+      table[state * CODE_SLOTS + code] = allowed >> state % States_Of(mod->datatype) & 1;
+    }
+  }
+  return table;
+}
+
+size_t Column_Capacity(const Tree* tree) { return Blocks_For(tree->n_patterns) * BLOCK; }
+
+LkWorkspace* Make_Lk_Workspace(const Tree* tree) {
+  const size_t n_states = tree->mod->n_states, n_classes = tree->mod->nclasses;
+  const size_t capacity = Column_Capacity(tree), most_terms = 1 + n_classes * (n_states - 1);
+  auto* work = new LkWorkspace;
+  work->weights = AlignedArray<double>(capacity);
+  work->invar_states = AlignedArray<uint8_t>(capacity);
+  work->code_table = Make_Code_Table(tree->mod);
+  work->tip_products = AlignedArray<double>(2 * n_classes * n_states * CODE_SLOTS);
+  work->terms = AlignedArray<double>(most_terms * capacity);
+  work->factors.assign(most_terms, 1.0);
+  work->layout.n_states = n_states;
+  work->layout.n_classes = n_classes;
+  work->layout.weights = work->weights.data();
+  work->layout.code_table = work->code_table.data();
+  work->layout.scratch = work->tip_products.data();
+  return work;
+}
+
+void Lay_Out_Columns(Tree* tree) {
+  LkWorkspace* work = tree->lk_workspace;
+  const Cseq* cseq = tree->cseq;
+  std::vector<int> repeated, single;
+  for (int pattern = 0; pattern < tree->n_patterns; ++pattern) {
+    const int weight = cseq->weights[pattern];
+    if (weight > 0) (weight == 1 ? single : repeated).push_back(pattern);
+  }
+
+  std::vector<int>& columns = work->pattern_of_column;
+  work->layout.n_blocks = Blocks_For(repeated.size() + single.size());
+  columns.assign(work->layout.n_blocks * BLOCK - repeated.size() - single.size(), NO_PATTERN);
+  columns.insert(columns.end(), repeated.begin(), repeated.end());
+  work->layout.n_weighted_blocks = Blocks_For(columns.size());
+  columns.insert(columns.end(), single.begin(), single.end());
+
+  for (size_t column = 0; column < columns.size(); ++column) {
+    const int pattern = columns[column];
+    const int state = pattern == NO_PATTERN ? NO_STATE : cseq->invar_state[pattern];
+    work->weights[column] = pattern == NO_PATTERN ? 0 : cseq->weights[pattern];
+    work->invar_states[column] = state == NO_STATE ? NOT_INVARIANT : state;
+  }
+  work->pattern_weights = cseq->weights;
+}

@@ -1,0 +1,10 @@
+// Setting a model up for one analysis of one alignment.
+#pragma once
+
+#include "core/alignment/cseq.h"
+#include "core/settings/model.h"
+
+// Takes the frequencies, restarts every parameter that is to be estimated, and builds the rate
+// matrix with its decomposition. The model must be complete. A matrix that comes from a file is
+// asked for at the console, at every call.
+void Init_Model(const Cseq* cseq, Model* mod);

@@ -1,0 +1,24 @@
+// The instantaneous rate matrices. Each builder reads the model's frequencies and leaves its
+// rate_matrix with a mean rate of 1, so that lengths count expected substitutions per site.
+#pragma once
+
+#include <span>
+
+#include "core/settings/model.h"
+
+// From rr_param and pair_class. Also refreshes pair_rr.
+void Update_Qmat_GTR(Model* mod);
+
+// From ts_tv_ratio alone.
+void Update_Qmat_HKY(Model* mod);
+
+// From the amino-acid exchangeabilities that rate_matrix holds. Also sets aa_mean_rate.
+void Update_Qmat_AA(Model* mod);
+
+// A reversible matrix, not scaled, from the rates of its upper triangle taken row by row.
+// The rates count relative to the last one.
+void Update_Qmat_Generic(std::span<const double> rates, std::span<const double> freqs,
+                         std::span<double> q);
+
+// Divides `q` by its mean rate at equilibrium, which it returns.
+double Scale_To_Unit_Rate(std::span<double> q, std::span<const double> freqs);

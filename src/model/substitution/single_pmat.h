@@ -1,0 +1,20 @@
+// One transition matrix [from][to] for one span of time, whatever the rate classes.
+#pragma once
+
+#include <span>
+
+#include "core/settings/model.h"
+
+// Picks the route that suits the model. A time below BL_MIN gives the identity.
+void PMat(double time, Model* mod, std::span<double> p);
+
+void PMat_Zero_Br_Len(const Model* mod, std::span<double> p);
+
+// JC69 and K80.
+void PMat_K80(double time, double kappa, std::span<double> p);
+
+// F81, HKY85, F84 and TN93. May change the model's ratios, as Closed_Form_Of does.
+void PMat_TN93(double time, Model* mod, std::span<double> p);
+
+// Any model, through its spectrum.
+void PMat_Empirical(double time, Model* mod, std::span<double> p);
