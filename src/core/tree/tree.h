@@ -19,6 +19,7 @@
 
 struct Edge;
 struct Mat;
+struct Node;
 
 // Records of the layers above, which make and release them.
 struct LkWorkspace;
@@ -31,6 +32,8 @@ constexpr int NO_SLOT = -1;
 
 enum TaxFlag { TAX_UNSET = -1, TAX_INTERNAL, TAX_TIP };
 
+using TipLists = std::array<std::vector<Node*>, N_SLOTS>;  // one for each slot
+
 struct Node {
   int num = 0;  // index in the tree's nodes
   TaxFlag tax = TAX_UNSET;
@@ -41,10 +44,10 @@ struct Node {
   std::string name;
 
   // The tips beyond each neighbour, once they have been listed. Two trees may share the lists.
-  std::shared_ptr<std::array<std::vector<Node*>, N_SLOTS>> reach_tips;
+  std::shared_ptr<TipLists> reach_tips;
 
   // Bipartitions: the tips on this node's side of each edge, and their names in sorted order.
-  std::array<std::vector<Node*>, N_SLOTS> side_tips;
+  TipLists side_tips;
   std::array<std::vector<const char*>, N_SLOTS> side_tip_names;
   bool is_common = true;  // the tip takes part in comparisons
 

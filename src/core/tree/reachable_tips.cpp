@@ -1,0 +1,66 @@
+#include "core/tree/reachable_tips.h"
+
+#include <algorithm>
+
+void Make_List_Of_Reachable_Tips(Tree* tree) {
+  for (Node* node : tree->nodes) node->reach_tips = std::make_shared<TipLists>();
+}
+
+void Share_List_Of_Reachable_Tips_Struct(const Tree* lender, Tree* borrower) {
+  for (Node* node : borrower->nodes) node->reach_tips = lender->nodes[node->num]->reach_tips;
+}
+
+void Get_List_Of_Reachable_Tips(Tree* tree) {
+  Node* start = tree->nodes[0];
+  if (!start->reach_tips) Make_List_Of_Reachable_Tips(tree);
+  Get_List_Of_Reachable_Tips_Post(start, start->v[0]);
+  Get_List_Of_Reachable_Tips_Pre(start, start->v[0]);
+}
+
+// Fills the list of `node` toward `neighbour` from the onward lists of that neighbour.
+static void List_Tips_Beyond(Node* node, Node* neighbour) {
+  std::vector<Node*>& list = (*node->reach_tips)[Slot_Of(node, neighbour)];
+  if (Is_Tip(neighbour)) {
+    list = {neighbour};
+    return;
+  }
+  list.clear();
+  for (int slot : Slots_Away_From(neighbour, node)) {
+    const std::vector<Node*>& onward = (*neighbour->reach_tips)[slot];
+    list.insert(list.end(), onward.begin(), onward.end());
+  }
+}
+
+void Get_List_Of_Reachable_Tips_Post(Node* a, Node* d) {
+  if (!Is_Tip(d)) {
+    for (int slot : Slots_Away_From(d, a)) Get_List_Of_Reachable_Tips_Post(d, d->v[slot]);
+  }
+  List_Tips_Beyond(a, d);
+}
+
+void Get_List_Of_Reachable_Tips_Pre(Node* a, Node* d) {
+  List_Tips_Beyond(d, a);
+  if (Is_Tip(d)) return;
+  for (int slot : Slots_Away_From(d, a)) Get_List_Of_Reachable_Tips_Pre(d, d->v[slot]);
+}
+
+int Compare_List_Of_Reachable_Tips(std::span<Node* const> first, std::span<Node* const> second) {
+  int n_pairs = 0;
+  for (const Node* tip : first) n_pairs += static_cast<int>(std::ranges::count(second, tip));
+  return n_pairs;
+}
+
+// A list that points away from the other node falls wholly inside one of that node's lists.
+static int Slot_Toward(const Node* node, const Node* other) {
+  for (int slot = 0; slot < N_SLOTS; ++slot) {
+    const auto overlaps = [&](const std::vector<Node*>& list) {
+      return Compare_List_Of_Reachable_Tips((*node->reach_tips)[slot], list) > 0;
+    };
+    if (std::ranges::count_if(*other->reach_tips, overlaps) != 1) return slot;
+  }
+  return 0;
+}
+
+MutualDirection Find_Mutual_Direction(const Node* first, const Node* second) {
+  return {Slot_Toward(first, second), Slot_Toward(second, first)};
+}

@@ -1,0 +1,34 @@
+// For every slot of every node, the list of the tips that lie beyond it.
+//
+// The lists take room in proportion to the square of the number of taxa, so a tree has them only
+// on request. They describe the topology at the time when they were filled.
+#pragma once
+
+#include <span>
+
+#include "core/tree/tree.h"
+
+// Gives every node three empty lists of its own.
+void Make_List_Of_Reachable_Tips(Tree* tree);
+
+// Makes every node of `borrower` use the very lists of the node of that number in `lender`.
+void Share_List_Of_Reachable_Tips_Struct(const Tree* lender, Tree* borrower);
+
+// Fills all the lists, making them first if the tree has none.
+void Get_List_Of_Reachable_Tips(Tree* tree);
+
+// Its two passes. The first fills the list of `a` toward `d`, and those beyond `d` that point away
+// from `a`. The second fills those that point back, from `d` onward, and needs the first.
+void Get_List_Of_Reachable_Tips_Post(Node* a, Node* d);
+void Get_List_Of_Reachable_Tips_Pre(Node* a, Node* d);
+
+// The number of pairs of equal entries.
+int Compare_List_Of_Reachable_Tips(std::span<Node* const> first, std::span<Node* const> second);
+
+struct MutualDirection {
+  int first_slot = 0;   // of the first node, toward the second
+  int second_slot = 0;  // of the second node, toward the first
+};
+
+// The way between two internal nodes, from their lists alone. Both slots are 0 for the same node.
+MutualDirection Find_Mutual_Direction(const Node* first, const Node* second);
