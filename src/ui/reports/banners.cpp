@@ -6,7 +6,7 @@
 
 constexpr int RULE_WIDTH = 96;
 
-static std::string Rule() { return std::string(RULE_WIDTH, 'o') + "\n"; }
+static std::string Rule() { return std::string(RULE_WIDTH, 'o'); }
 
 static std::string Blank_Line() { return Padded_Line(1, std::string(RULE_WIDTH, ' '), 1); }
 
@@ -18,7 +18,7 @@ static void Print_Between_Rules(FILE* stream, const std::string& lines) {
   Tazro_Fprintf(stream, "\n%s", (Rule_Line() + lines + Rule_Line()).c_str());
 }
 
-std::string Rule_Line() { return " " + Rule(); }
+std::string Rule_Line() { return Padded_Line(1, Rule(), 0); }
 
 std::string Padded_Line(int before, const std::string& text, int after) {
   return Format("%*s%s%*s\n", before, "", text.c_str(), after, "");
@@ -43,5 +43,5 @@ void Print_Data_Set_Number(const Input* io, FILE* stream) {
 }
 
 void Print_Time_Info(time_t start, time_t end) {
-  Tazro_Printf("%s\n%s", Time_Used_Line(start, end).c_str(), Rule().c_str());
+  Tazro_Printf("%s\n%s\n", Time_Used_Line(start, end).c_str(), Rule().c_str());
 }
