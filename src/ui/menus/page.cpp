@@ -11,13 +11,13 @@
 constexpr int UPPER_OVERHANG = 1;
 constexpr int LOWER_OVERHANG = 4;
 
-static void Print_Title_Line(const PageTitle& title, int overhang, const std::string& text) {
-  const int indent = title.indent - overhang;
-  Tazro_Printf("%*s%-*s\n", indent, "", title.width - indent, text.c_str());
+static void Print_Title_Line(const std::string& text, int indent, int width) {
+  Tazro_Printf("%*s%-*s\n", indent, "", width - indent, text.c_str());
 }
 
 static void Print_Dotted_Line(const PageTitle& title, int overhang) {
-  Print_Title_Line(title, overhang, std::string(std::strlen(title.text) + 2 * overhang, '.'));
+  const std::string dots(std::strlen(title.text) + 2 * overhang, '.');
+  Print_Title_Line(dots, title.indent - overhang, title.dots_width);
 }
 
 void Clear() { Tazro_Printf("\033[2J\033[H"); }
@@ -30,7 +30,7 @@ void Begin_Screen() {
 void Print_Page_Head(const PageTitle& title) {
   Tazro_Printf("\n\n");
   Print_Dotted_Line(title, UPPER_OVERHANG);
-  Print_Title_Line(title, 0, title.text);
+  Print_Title_Line(title.text, title.indent, title.width);
   Print_Dotted_Line(title, LOWER_OVERHANG);
   Tazro_Printf("\n\n");
   Tazro_Printf("%s[+] .................................... Next sub-menu\n", ITEM_MARGIN);

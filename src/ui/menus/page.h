@@ -9,7 +9,8 @@
 struct PageTitle {
   const char* text;
   int indent;  // of the text
-  int width;   // of all three lines, with the blanks that end them
+  int width;   // of its line, with the blanks that end it
+  int dots_width = width;
 };
 
 // Erases the terminal and puts the cursor at its top left.

@@ -4,7 +4,8 @@
 #include "ui/menus/prompts.h"
 #include "ui/reports/wording.h"
 
-constexpr PageTitle TITLE = {.text = "Menu : Tree Searching", .indent = 36, .width = 95};
+constexpr PageTitle TITLE = {
+    .text = "Menu : Tree Searching", .indent = 36, .width = 97, .dots_width = 95};
 
 static void Print_Search_Items(const Input* io) {
   constexpr const char* START_TREES[] = {"BioNJ", "parsimony", "user tree"};
