@@ -1,12 +1,16 @@
 #include "search/start/missing_distances.h"
 
 #include <algorithm>
-#include <limits>
+#include <cmath>
 #include <vector>
 
 // The two values of d(x,y) at which its sum equals one of the two other sums of a quartet.
 struct QuartetInterval {
   double lower, upper;
+
+  bool operator<(const QuartetInterval& other) const {
+    return lower != other.lower ? lower < other.lower : upper < other.upper;
+  }
 };
 
 // One for each unordered pair: the other order gives the same interval, and moves no mean.
@@ -38,18 +42,92 @@ static double Squared_Gaps(std::span<const QuartetInterval> intervals, double va
 }
 
 // Between two neighbouring lower ends the criterion is a parabola, whose lowest point is the mean
-// of the upper ends passed so far. Only the means that lie in their own stretch need scoring.
-static double Best_Fit(std::span<const QuartetInterval> sorted) {
-  if (sorted.empty()) return 0.0;
-  double best = sorted.front().upper, best_score = std::numeric_limits<double>::max();
-  double mean = 0.0;
-  for (size_t passed = 1; passed < sorted.size(); ++passed) {
-    const QuartetInterval& last = sorted[passed - 1];
-    mean += (last.upper - mean) / static_cast<double>(passed);
-    if (mean <= last.lower || mean >= sorted[passed].lower) continue;
-    const double score = Squared_Gaps(sorted, mean);
+// of the upper ends passed so far. The candidates are the means that lie in their own stretch.
+// A million intervals yield only a few, so rather than sorting them all, the lower ends are
+// tallied in bins, and only the bins that can hold a candidate are looked into.
+
+struct UpperEnds {
+  double count = 0.0, sum = 0.0;
+
+  void Add(UpperEnds more) {
+    count += more.count;
+    sum += more.sum;
+  }
+};
+
+struct Bins {
+  static constexpr int COUNT = 1024;
+  double origin, width;
+
+  double Start(int bin) const { return origin + bin * width; }
+  int Of(double value) const {
+    return static_cast<int>(std::clamp((value - origin) / width, 0.0, COUNT - 1.0));
+  }
+};
+
+// A candidate t makes the sum of (upper - t) over the intervals passed vanish. Within a bin, that
+// sum is bounded by the tallies alone.
+static bool May_Hold_Candidate(double start, double end, UpperEnds before, UpperEnds within) {
+  const double least = before.sum - before.count * end - within.count * (end - start);
+  const double most = before.sum + within.sum - (before.count + within.count) * start;
+  return least <= 0 && most >= 0;
+}
+
+static void Add_Candidates_Of_Bin(int bin, Bins bins, UpperEnds passed,
+                                  std::span<const QuartetInterval> intervals,
+                                  std::vector<double>& candidates) {
+  std::vector<QuartetInterval> members;
+  for (const QuartetInterval& interval : intervals) {
+    if (bins.Of(interval.lower) == bin) members.push_back(interval);
+  }
+  std::sort(members.begin(), members.end());
+  // The last stretch ends in a later bin, if there is one.
+  if (bin + 1 < Bins::COUNT) members.push_back({HUGE_VAL, HUGE_VAL});
+
+  double last_lower = -HUGE_VAL;
+  for (const auto& [lower, upper] : members) {
+    if (passed.count > 0) {
+      const double mean = passed.sum / passed.count;
+      if (last_lower < mean && mean < lower && bins.Of(mean) == bin) candidates.push_back(mean);
+    }
+    passed.Add({1, upper});
+    last_lower = lower;
+  }
+}
+
+// In ascending order.
+static std::vector<double> Candidates(std::span<const QuartetInterval> intervals, Bins bins) {
+  std::vector<UpperEnds> tallies(Bins::COUNT);
+  for (const auto& [lower, upper] : intervals) tallies[bins.Of(lower)].Add({1, upper});
+
+  std::vector<double> candidates;
+  UpperEnds passed;
+  for (int bin = 0; bin < Bins::COUNT; ++bin) {
+    if (May_Hold_Candidate(bins.Start(bin), bins.Start(bin + 1), passed, tallies[bin])) {
+      Add_Candidates_Of_Bin(bin, bins, passed, intervals, candidates);
+    }
+    passed.Add(tallies[bin]);
+  }
+  return candidates;
+}
+
+// The best candidate or, without any, the upper end of the lowest interval.
+static double Best_Fit(std::span<const QuartetInterval> intervals) {
+  if (intervals.empty()) return 0.0;
+  QuartetInterval lowest = intervals.front();
+  double highest_lower = lowest.lower;
+  for (const QuartetInterval& interval : intervals) {
+    if (interval < lowest) lowest = interval;
+    highest_lower = std::max(highest_lower, interval.lower);
+  }
+  const Bins bins = {lowest.lower, (highest_lower - lowest.lower) / Bins::COUNT};
+  if (bins.width == 0.0) return lowest.upper;
+
+  double best = lowest.upper, best_score = HUGE_VAL;
+  for (double candidate : Candidates(intervals, bins)) {
+    const double score = Squared_Gaps(intervals, candidate);
     if (score < best_score) {
-      best = mean;
+      best = candidate;
       best_score = score;
     }
   }
@@ -57,11 +135,7 @@ static double Best_Fit(std::span<const QuartetInterval> sorted) {
 }
 
 void Fill_Missing_Dist_XY(int x, int y, Mat* mat) {
-  std::vector<QuartetInterval> intervals = Quartet_Intervals(x, y, mat);
-  std::sort(intervals.begin(), intervals.end(), [](QuartetInterval a, QuartetInterval b) {
-    return a.lower != b.lower ? a.lower < b.lower : a.upper < b.upper;
-  });
-  mat->distances[x][y] = mat->distances[y][x] = Best_Fit(intervals);
+  mat->distances[x][y] = mat->distances[y][x] = Best_Fit(Quartet_Intervals(x, y, mat));
 }
 
 void Fill_Missing_Dist(Mat* mat) {

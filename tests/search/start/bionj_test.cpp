@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -141,4 +142,42 @@ TEST(MissingDistances, TheEstimateIsWhereASearchFindsTheLeastSquares) {
   EXPECT_EQ(mat.distances[0][1], DIST_MISSING);
   Console_Output([&] { EXPECT_NEAR(Opt_Missing_Dist(0, 1, &mat), -least, 1e-8); });
   EXPECT_NEAR(mat.distances[0][1], 0.6, 1e-4);
+}
+
+// The estimate for taxa 0 and 1, from a sort of all the intervals.
+static double Estimate_By_Sorting(const Mat& mat) {
+  const SquareMatrix& d = mat.distances;
+  std::vector<std::pair<double, double>> intervals;
+  for (int i = 2; i < mat.n_taxa; ++i) {
+    for (int j = 2; j < i; ++j) {
+      intervals.push_back(std::minmax({d[0][i] + d[1][j] - d[i][j], d[1][i] + d[0][j] - d[i][j]}));
+    }
+  }
+  std::sort(intervals.begin(), intervals.end());
+  double best = intervals[0].second, best_score = HUGE_VAL, sum = 0.0;
+  for (size_t passed = 1; passed < intervals.size(); ++passed) {
+    sum += intervals[passed - 1].second;
+    const double mean = sum / passed;
+    if (mean <= intervals[passed - 1].first || mean >= intervals[passed].first) continue;
+    const double score = Least_Square_Missing_Dist_XY(0, 1, &mat, mean);
+    if (score < best_score) std::tie(best, best_score) = std::pair(mean, score);
+  }
+  return best;
+}
+
+TEST(MissingDistances, BinningLosesNoCandidate) {
+  std::mt19937 random(1);
+  for (int trial = 0; trial < 600; ++trial) {
+    // Few levels make many ties, and all sums are exact.
+    const int n_taxa = 4 + trial % 50, levels = 2 << trial % 13;
+    SquareMatrix distances(n_taxa, std::vector<double>(n_taxa));
+    for (int i = 0; i < n_taxa; ++i) {
+      for (int j = 0; j < i; ++j) {
+        distances[i][j] = distances[j][i] = (1.0 + random() % levels) / levels;
+      }
+    }
+    Mat mat = Without_Pairs(distances, {{0, 1}});
+    Fill_Missing_Dist_XY(0, 1, &mat);
+    ASSERT_DOUBLE_EQ(mat.distances[0][1], Estimate_By_Sorting(mat)) << trial;
+  }
 }
