@@ -38,8 +38,14 @@ static InverseHessian Identity(size_t n) {
   return matrix;
 }
 
-static Vector Newton_Direction(const InverseHessian& inverse, const Vector& slopes) {
+// An estimate that has learnt a negative curvature can point uphill, where the line search would
+// get nowhere and the search seem to have converged. It then starts afresh.
+static Vector Downhill_Direction(InverseHessian& inverse, const Vector& slopes) {
   Vector direction = Product(inverse, slopes);
+  if (Dot(direction, slopes) < 0) {
+    inverse = Identity(slopes.size());
+    direction = slopes;
+  }
   for (double& entry : direction) entry = -entry;
   return direction;
 }
@@ -88,11 +94,11 @@ bool BFGS(Tree* tree, std::span<double> p, double gtol, double step, Objective o
   gradient(tree, p, step, objective, slopes);
 
   for (int iteration = 1; iteration <= MAX_ITERATIONS; ++iteration) {
-    Vector direction = Newton_Direction(inverse, slopes);
+    Vector direction = Downhill_Direction(inverse, slopes);
     if (!All_Finite(direction)) return stop_at(point, false);
     const double next_value = line_search(tree, p, value, slopes, direction, next_point, stpmax);
     if (!std::isfinite(next_value) || !All_Finite(next_point)) return stop_at(point, false);
-    // After a negative curvature the direction can lead uphill. Such a step counts as none.
+    // A line search that has given up can end a little higher. Such a step counts as none.
     if (next_value > value) return stop_at(point, iteration > 1);
     const Vector move = Difference(next_point, point);
     if (Is_Negligible(move, next_point)) return stop_at(next_point, iteration > 1);

@@ -42,6 +42,18 @@ MatrixView<Cell> Square_View(std::span<Cell> cells, int n) {
   return {cells, n, n};
 }
 
+// Overwrites `product`, which shares no cells with the factors.
+template <typename Cell>
+void Multiply_Matrices(MatrixView<const Cell> a, MatrixView<const Cell> b,
+                       MatrixView<Cell> product) {
+  for (int i = 0; i < a.n_rows; ++i) {
+    for (int j = 0; j < b.n_columns; ++j) {
+      product(i, j) = 0.0;
+      for (int k = 0; k < a.n_columns; ++k) product(i, j) += a(i, k) * b(k, j);
+    }
+  }
+}
+
 inline double Real_Magnitude(double value) { return std::abs(value); }
 
 // The first of the rows from `first_row` on that hold the largest entry of `column`.

@@ -1,0 +1,16 @@
+// Complex matrices, which are stored row by row.
+#pragma once
+
+#include <span>
+
+#include "numeric/complex.h"
+
+// Copies x to the start of y.
+void cxtoy(std::span<const Complex> x, std::span<Complex> y);
+
+// Overwrites c with the product of a (n x m) and b (m x k).
+void cmatby(std::span<const Complex> a, std::span<const Complex> b, std::span<Complex> c, int n,
+            int m, int k);
+
+// As Matinv, but it takes any pivot whose two parts add up to 1e-20 in size.
+bool cmatinv(std::span<Complex> x, int n, int m);

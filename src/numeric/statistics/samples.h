@@ -1,0 +1,18 @@
+// What a sample says about its distribution. None of these is a number for an empty sample.
+#pragma once
+
+#include <span>
+#include <vector>
+
+double Mean(std::span<const double> x);
+
+// The mean squared distance from the mean: divided by n, not by n - 1.
+double Var(std::span<const double> x);
+
+// The density at `where`, from a normal kernel on each point. Its width follows the spread of the
+// sample, which must not be 0.
+double Univariate_Kernel_Density_Estimate(double where, std::span<const double> x);
+
+// The same in several dimensions: x[i][k] is coordinate i of point k.
+double Multivariate_Kernel_Density_Estimate(std::span<const double> where,
+                                            std::span<const std::vector<double>> x);
