@@ -1,7 +1,5 @@
 #include <gmock/gmock.h>
 
-#include <regex>
-
 #include "core/base/console.h"
 #include "core/tree/newick_reader.h"
 #include "core/tree/newick_writer.h"
@@ -11,10 +9,21 @@
 
 using testing::ElementsAre;
 
-// The text of a tree with the shortest length as "0" and no trailing zeros.
+// The text of a tree with its numbers cut to six decimals and without trailing zeros.
 static std::string Short_Text(Tree* tree) {
-  const std::string text = std::regex_replace(Write_Tree(tree), std::regex(R"(0\.0{9}1)"), "0");
-  return std::regex_replace(text, std::regex(R"((\.\d*?)0+\b)"), "$1");
+  const std::string whole = Write_Tree(tree);
+  std::string text;
+  for (size_t position = 0; position < whole.size(); ++position) {
+    if (whole[position] != '.') {
+      text += whole[position];
+      continue;
+    }
+    const std::string decimals = whole.substr(position, 7);
+    const size_t last = decimals.find_last_not_of('0');
+    if (last > 0) text += decimals.substr(0, last + 1);
+    position += 10;
+  }
+  return text;
 }
 
 static std::string Star(int n_taxa) {

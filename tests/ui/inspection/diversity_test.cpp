@@ -1,0 +1,37 @@
+#include "ui/inspection/diversity.h"
+
+#include <gmock/gmock.h>
+
+#include "model/parsimony/arrays.h"
+#include "model/parsimony/parsimony.h"
+#include "support/console.h"
+#include "support/data_set.h"
+#include "support/trees.h"
+
+TEST(Diversity, CountsTheStatesOnEachSideAndLeavesParsimonyRight) {
+  const DataSet data({"AAAC", "AACC", "GGGC", "GGTR"});
+  const OwnedTree owner = Tree_From("(t0,t1,(t2,t3));");
+  Tree* tree = owner.get();
+  tree->mod = data.io->mod;
+  tree->cseq = data.cseq;
+  tree->n_patterns = data.cseq->n_patterns;
+  tree->two_pass = true;
+  Make_Tree_4_Pars(tree);
+  EXPECT_EQ(Pars(tree), 6);
+
+  Site_Diversity(tree);
+  EXPECT_THAT(tree->edges[2]->left_diversity, testing::ElementsAre(3, 1, 0, 0));
+  EXPECT_THAT(tree->edges[3]->left_diversity, testing::ElementsAre(0, 2, 2, 0));
+  EXPECT_THAT(tree->edges[4]->rght_diversity, testing::ElementsAre(3, 1, 0, 0));
+  FILE* stream = Stream_Holding("");
+  Print_Diversity_Header(stream);
+  Print_Diversity(stream, tree);
+  EXPECT_EQ(Take_Text(stream),
+            "edge side diversity count\n"
+            "   0 0  0    0\n   0 0  1    2\n   0 0  2    2\n   0 0  3    0\n"
+            "   2 1  0    2\n   2 1  1    1\n   2 1  2    1\n   2 1  3    0\n");
+
+  // Unions that were taken for Fitch sets would hide a step.
+  EXPECT_EQ(Pars(tree), 6);
+  Free_Tree_Pars(tree);
+}
