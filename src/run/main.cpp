@@ -1,1 +1,53 @@
-int main() { return 1; }
+#include <cstdlib>
+
+#include "core/base/console.h"
+#include "core/base/memory.h"
+#include "core/settings/run_files.h"
+#include "run/command_line.h"
+#include "run/data_sets.h"
+#include "ui/menus/dialogue.h"
+#include "ui/reports/banners.h"
+#include "ui/reports/settings.h"
+#include "ui/usage.h"
+
+// The settings of the run, from the menus or the command line, with its files open.
+static Input* Get_Input(int argc, char** argv) {
+  Input* io = Make_Input();
+  Set_Defaults_Input(io);
+  Set_Defaults_Model(io->mod);
+  Set_Defaults_Optimiz(io->mod->optim);
+  Tazro_Printf("\n");
+  if (argc == 1) {
+    Launch_Interface(io);
+  } else if (argc == 2) {
+    Usage();
+  } else {
+    Read_Command_Line(io, argc, argv);
+  }
+  Print_Settings(io);
+  return io;
+}
+
+static void Seed_Generator(int seed) {
+  std::srand(static_cast<unsigned>(seed < 0 ? std::time(nullptr) : seed));
+  std::rand();  // the first draws of nearby seeds can be alike
+}
+
+int main(int argc, char** argv) {
+  Install_Low_Memory_Handler();
+  Input* io = Get_Input(argc, argv);
+  Seed_Generator(io->r_seed);
+  Make_Model_Complete(io->mod);
+
+  Run run;
+  run.io = io;
+  Analyse_Data_Sets(run);
+  if (io->mod->optim->n_rand_starts > 1) {
+    Tazro_Printf("\n\n. Best log likelihood : %f\n", run.best_lnL);
+  }
+
+  Close_Files(io);
+  Free_Model(io->mod);
+  Free_Input(io);
+  Print_Time_Info(run.start_time, std::time(nullptr));
+}

@@ -5,6 +5,13 @@
 #include "core/base/console.h"
 #include "support/console.h"
 
+std::string Phylip(const std::vector<std::string>& rows) {
+  std::string text = Format("%zu %zu\n", rows.size(), rows[0].size());
+  for (size_t row = 0; row < rows.size(); ++row)
+    text += Format("t%zu %s\n", row, rows[row].c_str());
+  return text;
+}
+
 DataSet::DataSet(Datatype datatype) : io(Make_Input()) {
   Set_Defaults_Input(io);
   Set_Defaults_Model(io->mod);
@@ -31,9 +38,6 @@ std::vector<Seq> DataSet::Read(const std::string& text) {
 }
 
 void DataSet::Compress(const std::vector<std::string>& rows) {
-  std::string text = Format("%zu %zu\n", rows.size(), rows[0].size());
-  for (size_t row = 0; row < rows.size(); ++row)
-    text += Format("t%zu %s\n", row, rows[row].c_str());
   Free_Cseq(cseq);
-  cseq = Compact_Seq(Read(text), io);
+  cseq = Compact_Seq(Read(Phylip(rows)), io);
 }

@@ -7,6 +7,9 @@
 #include "core/alignment/cseq.h"
 #include "core/settings/input.h"
 
+// The text of an alignment whose rows are named t0, t1 and so on.
+std::string Phylip(const std::vector<std::string>& rows);
+
 // Quiet default settings, released with everything that the test has hung on them.
 struct DataSet {
   Input* io;

@@ -1,0 +1,92 @@
+#include "run/data_sets.h"
+
+#include <algorithm>
+
+#include "core/alignment/data_checks.h"
+#include "core/alignment/patterns.h"
+#include "core/alignment/phylip.h"
+#include "core/alignment/states.h"
+#include "core/base/console.h"
+#include "core/base/fatal.h"
+#include "run/starts.h"
+#include "search/start/start_tree.h"
+#include "search/support/alrt.h"
+#include "search/support/bootstrap.h"
+
+// Several data sets and several user trees go in pairs.
+static void Count_Input_Trees(Input* io) {
+  io->n_user_trees = 1;
+  if (io->start_tree_kind == START_TREE_USER) Test_Multiple_Data_Set_Format(io);
+  if (io->multiple > 1 && io->n_user_trees > 1) {
+    io->multiple = io->n_user_trees = std::min(io->multiple, io->n_user_trees);
+  }
+}
+
+// Null when the file holds no further data set.
+static Cseq* Read_Data_Set(Input* io, int number) {
+  std::vector<Seq> seqs = Get_Seq(io);
+  if (seqs.empty()) return nullptr;
+  Check_Data_Set(seqs, io);
+  if (io->multiple > 1) Tazro_Printf("\n. Data set [#%d]\n", number);
+  if (!io->quiet) Tazro_Printf("\n. Compressing sequences...\n");
+  Cseq* cseq = Compact_Seq(seqs, io);
+  Free_Seq(seqs);
+  Check_Ambiguities(cseq, io->mod->datatype);
+  return cseq;
+}
+
+static void Refuse_Impossible_Data(const Cseq* cseq, const Model* mod) {
+  const bool all_invariable = mod->pinv >= 1 && !mod->optim->est_pinv;
+  if (!all_invariable || std::ranges::count(cseq->invar_state, NO_STATE) == 0) return;
+  Warn_And_Exit("\n. Err: the proportion of invariable sites is 1, but some sites vary.\n");
+}
+
+static void Add_Supports(Run& run, Cseq* cseq) {
+  Input* io = run.io;
+  if (io->mod->bootstrap != 0) {
+    if (!io->quiet) Tazro_Printf("\n. Launch bootstrap analysis on the most likely tree...\n");
+    run.best_tree = Bootstrap_From_String(run.best_tree, cseq, io->mod, io);
+  } else if (io->alrt_kind != ALRT_NONE) {
+    if (!io->quiet) Tazro_Printf("\n. Compute aLRT branch supports on the most likely tree...\n");
+    run.best_tree = aLRT_From_String(run.best_tree, cseq, io->mod, io);
+  }
+}
+
+// With `replace`, takes the place of the tree written before, unless the file is appended to.
+static void Write_Best_Tree(const Run& run, bool replace) {
+  Input* io = run.io;
+  if (!io->quiet) {
+    Tazro_Printf("\n. Printing the most likely tree in file '%s'...\n",
+                 Basename(io->best_tree_name).c_str());
+  }
+  if (replace) Open_Or_Refuse(io->best_tree_stream, io->best_tree_name, io->best_tree_open_mode);
+  Tazro_Fprintf(io->best_tree_stream, "%s\n", run.best_tree.c_str());
+}
+
+static void Analyse_Data_Set(Run& run, Cseq* cseq) {
+  const Input* io = run.io;
+  const bool paired = io->multiple > 1 && io->n_user_trees > 1;
+  const int first = paired ? run.data_set - 1 : 0, end = paired ? first + 1 : io->n_user_trees;
+  Refuse_Impossible_Data(cseq, io->mod);
+  run.best_tree.clear();
+  for (int index = first; index < end; ++index) {
+    Run_Starts(run, cseq, index);
+    Add_Supports(run, cseq);
+    Write_Best_Tree(run, index > first);
+  }
+}
+
+void Analyse_Data_Sets(Run& run) {
+  Input* io = run.io;
+  Count_Input_Trees(io);
+  while (run.data_set < io->multiple) {
+    Cseq* cseq = Read_Data_Set(io, run.data_set + 1);
+    if (!cseq) break;
+    ++run.data_set;
+    Analyse_Data_Set(run, cseq);
+    Free_Cseq(cseq);
+  }
+  if (run.data_set == 0) {
+    Warn_And_Exit(Format("\n. Err: the file '%s' holds no data set.\n", io->input.c_str()));
+  }
+}

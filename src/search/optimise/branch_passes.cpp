@@ -1,0 +1,63 @@
+#include "search/optimise/branch_passes.h"
+
+#include "core/base/console.h"
+#include "core/base/fatal.h"
+#include "core/tree/lengths.h"
+#include "model/likelihood/partials.h"
+#include "search/optimise/one_branch.h"
+
+static void Optimize_Over_All_Lengths(Edge* edge, Tree* tree) {
+  const Optimiz* optim = tree->mod->optim;
+  const double before = tree->c_lnL;
+  const Bracket bracket = {BL_MAX, edge->length, BL_MIN};
+  Br_Len_Brent(edge, tree, bracket, Limits_Of(optim));
+  if (tree->c_lnL >= before - optim->min_diff_lk_local) return;
+  Tazro_Printf("\n. %f %f %f %f", bracket.ax, bracket.bx, bracket.cx, edge->length);
+  Tazro_Printf("\n. %f -- %f", before, tree->c_lnL);
+  Warn_And_Exit("\n. Err. in Optimize_Br_Len_Serie\n");
+}
+
+void Optimize_Br_Len_Serie(const Node* a, Node* d, Tree* tree) {
+  Edge* edge = Edge_Between(a, d);
+  Optimize_Over_All_Lengths(edge, tree);
+  if (Is_Tip(d)) return;
+  for (int slot : Slots_Away_From(d, a)) {
+    Update_P_Lk(tree, d->b[slot], d);
+    Optimize_Br_Len_Serie(d, d->v[slot], tree);
+  }
+  if (!Is_Tip(a)) Update_P_Lk(tree, edge, d);
+}
+
+void Optimize_All_Lengths(Tree* tree, int first_tip) {
+  const Node* tip = tree->nodes[first_tip];
+  Optimize_Br_Len_Serie(tip, tip->v[0], tree);
+}
+
+void Optimiz_Ext_Br(Tree* tree) {
+  const double lnL = tree->c_lnL;
+  for (Edge* edge : Edges(tree)) {
+    if (Is_Internal(edge)) continue;
+    const double length = edge->length;
+    Br_Len_Brent(edge, tree, Bracket_Around(length), Limits_Of(tree->mod->optim));
+    edge->nni_rec->best_len = edge->nni_rec->len0 = edge->length;
+    edge->nni_rec->best_config = NNI_CONF_KEEP;
+    edge->length = length;
+  }
+  tree->c_lnL = lnL;
+}
+
+double Triple_Dist(Node* node, Tree* tree, bool approx) {
+  if (Is_Tip(node)) return LNL_UNSET;
+  for (Edge* edge : node->b) {
+    Update_P_Lk(tree, edge, node);
+    Fast_Br_Len(edge, tree, approx);
+  }
+  Update_P_Lk(tree, node->b[1], node);
+  Update_P_Lk(tree, node->b[0], node);
+  return tree->c_lnL;
+}
+
+void Fix_All(Tree* tree) {
+  Save_Model_Parameters(tree->mod);
+  Record_Br_Len(tree);
+}

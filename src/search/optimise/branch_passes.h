@@ -1,0 +1,22 @@
+// Optimising several edges, one after the other.
+#pragma once
+
+#include "core/tree/tree.h"
+
+// Optimises the edge between a and d, then every edge beyond d, depth first. Needs all sides and
+// c_lnL to be current; afterwards c_lnL is.
+void Optimize_Br_Len_Serie(const Node* a, Node* d, Tree* tree);
+
+// The pass over the whole tree, from one of its tips.
+void Optimize_All_Lengths(Tree* tree, int first_tip = 0);
+
+// Finds the best length of each edge to a tip, the others being as they are, and leaves it in the
+// edge's NNI record. The tree does not change. Needs all sides to be current.
+void Optimiz_Ext_Br(Tree* tree);
+
+// Fast_Br_Len on the three edges of a node, whose far sides must be current. Returns c_lnL, or
+// LNL_UNSET at a tip. Afterwards the three sides at the node are current too.
+double Triple_Dist(Node* node, Tree* tree, bool approx);
+
+// Remembers every length, and the parameters of the model, in their saved_ fields.
+void Fix_All(Tree* tree);

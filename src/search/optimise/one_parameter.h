@@ -1,0 +1,19 @@
+// Optimising one parameter of the model. `param` is the field of the tree's model that holds it.
+// Afterwards the model and c_lnL agree with the best value found, but the sides are stale.
+#pragma once
+
+#include "core/tree/tree.h"
+#include "numeric/brent.h"
+
+struct Range {
+  double low, high;
+};
+
+constexpr Range PINV_RANGE = {1e-4, 0.9999};
+
+// Searches until the value is known to within `tol` of itself. Returns c_lnL.
+double Generic_Brent(double& param, Tree* tree, Bracket bracket, double tol);
+
+// Generic_Brent from the present value, at the tolerance min_diff_lk_global. Ends the run if the
+// result is worse than the c_lnL that it found.
+void Optimize_Single_Param_Generic(Tree* tree, double& param, Range range);
