@@ -1,0 +1,72 @@
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+
+#include "support/program.h"
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Key;
+using testing::Not;
+
+static const std::string SCORE = "-i a -u t -o n -b 0 ";
+
+static Files Primates() { return {{"a", Example("primates.phy")}, {"t", Example("primates.nwk")}}; }
+
+TEST(Usage, IsShownForOneArgumentAndHighlightedUnlessOsIsSet) {
+  unsetenv("OS");
+  const Outcome styled = Run_Program("anything");
+  EXPECT_EQ(styled.status, 1);
+  EXPECT_THAT(styled.console,
+              HasSubstr("\033[00;01m\n\t-b (or --bootstrap) \033[00;04mint\033[00;00m\n"));
+
+  setenv("OS", "", true);
+  const Outcome plain = Run_Program("--quiet -h");
+  unsetenv("OS");
+  EXPECT_EQ(plain.status, 1);
+  EXPECT_THAT(plain.console, testing::StartsWith("\nNAME\n\t- Tazro v3.0 - \n"));
+  EXPECT_EQ(plain.console.find_first_of("\033{"), std::string::npos);
+}
+
+TEST(OutputFiles, LieBesideTheSequenceFileAndCarryTheRunId) {
+  const Outcome run = Run_Program(
+      "-i d/a -m JC69 -c 1 -s spr --n_rand_starts 2 -b 1 --print_trace --print_site_lnl --run_id "
+      "A1",
+      {{"d/a", Example("primates.phy")}});
+  EXPECT_EQ(run.status, 0) << run.console;
+  EXPECT_THAT(run.files, ElementsAre(Key("d/a"), Key("d/a_tazro_boot_stats_A1.txt"),
+                                     Key("d/a_tazro_boot_trees_A1.txt"), Key("d/a_tazro_lk_A1.txt"),
+                                     Key("d/a_tazro_stats_A1.txt"), Key("d/a_tazro_trace_A1.txt"),
+                                     Key("d/a_tazro_tree_A1.txt"), Key("d/a_tazro_trees_A1.txt")));
+  EXPECT_THAT(run.files, testing::Each(testing::Pair(testing::_, Not(testing::IsEmpty()))));
+}
+
+TEST(OutputFiles, AreReplacedUnlessAppendIsGiven) {
+  Files files = Primates();
+  files["a_tazro_tree.txt"] = files["a_tazro_stats.txt"] = "earlier\n";
+  Outcome replaced = Run_Program(SCORE, files), appended = Run_Program(SCORE + "--append", files);
+  EXPECT_EQ(appended.files["a_tazro_tree.txt"], "earlier\n" + replaced.files["a_tazro_tree.txt"]);
+  EXPECT_THAT(appended.files["a_tazro_stats.txt"], testing::StartsWith("earlier\n\n ooo"));
+  EXPECT_THAT(replaced.files["a_tazro_stats.txt"], testing::StartsWith("\n ooo"));
+}
+
+TEST(OutputFiles, AreLeftAloneByARefusedCommandLine) {
+  const std::string folder = std::string(240, 'd') + "/" + std::string(240, 'd') + "/";
+  Files files = Primates();
+  files["a_tazro_tree.txt"] = files["t"];
+  files[folder + "abc"] = files[folder + "ab"] = files["a"];
+  const std::pair<std::string, const char*> cases[] = {
+      {"-b 0 --quiet", "no sequence file"},
+      {"-i a --print_trace --rand_start", "only compatible with SPR"},
+      {"-i a --print_trace -u ./a_tazro_tree.txt", "also an output of this run"},
+      {"-i " + folder + "abc", "abc' is too long"},
+      {"-i " + folder + "ab", "ab_tazro_stats.txt' is too long"},
+      {"-i a --run_id no/folder", "could not be created"},
+  };
+  for (const auto& [options, message] : cases) {
+    const Outcome run = Run_Program(options, files);
+    EXPECT_EQ(run.status, 1) << options;
+    EXPECT_THAT(run.console, HasSubstr(message));
+    EXPECT_TRUE(run.files == files) << options;
+  }
+}

@@ -1,0 +1,104 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+#include "support/program.h"
+
+using testing::HasSubstr;
+using testing::StartsWith;
+
+constexpr char TREE[] = "a_tazro_tree.txt", REPORT[] = "a_tazro_stats.txt";
+
+// From the first page: no search, the user's tree as it is, no supports; then its file.
+static const std::string SCORE_TREE = "- a - o u u l y t ";
+
+static Files Inputs(const std::string& name = "primates") {
+  return {{"a", Example(name + ".phy")}, {"t", Example(name + ".nwk")}};
+}
+
+// A blank in `answers` stands for a line end.
+static Outcome Converse(std::string answers, const Files& files = Inputs()) {
+  std::ranges::replace(answers, ' ', '\n');
+  return Run_Program("", files, answers);
+}
+
+static std::string Untimed(const std::string& report) {
+  return report.substr(0, report.find(". Time used"));
+}
+
+TEST(Menus, GiveTheSameResultsAsTheCommandLine) {
+  const struct {
+    const char *data, *answers, *options;
+  } cases[] = {
+      {"primates", "a - a y ", "-b 0"},
+      {"primates", "a + m m t n 3 v y a n 0.5 c 3 g + o u u + a a y t ",
+       "-m TN93 -t 3 -v e -a 0.5 -c 3 --use_median -o lr -u t -b -1"},
+      {"primates", "a + m m m m k 010020    e 1 2 3 4  r + u s + a y ",
+       "-m 010020 -f 1,2,3,4 -c 1 -p -s spr -b 0"},
+      {"plastid", "a d + m f a n 2 + o u u l + a y t ", "-d aa -m WAG -f e -a 2 -o n -u t -b 0"},
+  };
+  for (const auto& [data, answers, options] : cases) {
+    SCOPED_TRACE(options);
+    Outcome menus = Converse(answers, Inputs(data));
+    Outcome line = Run_Program(std::string("-i a ") + options, Inputs(data));
+    ASSERT_EQ(menus.status, 0) << menus.console;
+    EXPECT_EQ(menus.files[TREE], line.files[TREE]);
+    EXPECT_EQ(Untimed(menus.files[REPORT]), Untimed(line.files[REPORT]));
+  }
+}
+
+TEST(Menus, ReplaceOrAppendToEachEarlierFile) {
+  Files files = Inputs();
+  files[REPORT] = files[TREE] = "earlier\n";
+  Outcome run = Converse("a x a  " + SCORE_TREE, files);
+  EXPECT_THAT(run.files[REPORT], StartsWith("earlier\n\n ooo"));
+  EXPECT_THAT(run.files[TREE], StartsWith("("));
+
+  run = Converse("a R A " + SCORE_TREE, files);
+  EXPECT_THAT(run.files[REPORT], StartsWith("\n ooo"));
+  EXPECT_THAT(run.files[TREE], StartsWith("earlier\n("));
+
+  run = Converse("a x x x x x x x x x x r r " + SCORE_TREE, files);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_TRUE(run.files == files);
+}
+
+TEST(Menus, TouchTheBootstrapFilesOnlyToWriteThem) {
+  constexpr char REPLICATES[] = "a_tazro_boot_trees.txt";
+  Files files = Inputs();
+  files[REPLICATES] = "earlier\n";
+  for (const char* answers : {"a - b 1 y b y ", "a - b 1 n y ", "a r x - b 1 y y "}) {
+    Outcome run = Converse(answers, files);
+    EXPECT_EQ(run.status, 0) << answers;
+    EXPECT_EQ(run.files[REPLICATES], "earlier\n") << answers;
+  }
+  EXPECT_THAT(Converse("a - b 1  y ", files).files[REPLICATES], StartsWith("("));
+}
+
+TEST(Menus, AskAgainForAMissingFileAndNameTheOutputsByTheRunId) {
+  Outcome run = Converse("b a r x " + SCORE_TREE);
+  EXPECT_THAT(run.console, HasSubstr("Can't open file 'b'"));
+  EXPECT_THAT(run.files["a_tazro_tree_x.txt"], StartsWith("("));
+  EXPECT_EQ(run.files[TREE], "");
+}
+
+TEST(Menus, EndWithStatusOneWhenTheRunCannotStart) {
+  Files files = Inputs();
+  files["b"] = files["a"];
+  files["b_tazro_tree_x.txt/"] = "";
+  const std::pair<const char*, const char*> cases[] = {
+      {"", "sequence file name > $"},
+      {"a + ", "one to change.  \n$"},
+      {"a m ", "How many data sets > $"},
+      {"a m x x x x x x x x x x x 1 y ", "Err : The number of data sets"},
+      {"0 1 2 3 4 5 6 7 8 9 y ", "'9' could not be opened"},
+      {"a + + u u y . ", "is a directory"},
+      {"a + + r y ", "only compatible with SPR"},
+      {"b r x y ", "could not be created"},
+  };
+  for (const auto& [answers, message] : cases) {
+    const Outcome run = Converse(answers, files);
+    EXPECT_EQ(run.status, 1) << answers;
+    EXPECT_THAT(run.console, testing::ContainsRegex(message));
+  }
+}
