@@ -70,3 +70,9 @@ TEST(OutputFiles, AreLeftAloneByARefusedCommandLine) {
     EXPECT_TRUE(run.files == files) << options;
   }
 }
+
+TEST(Tolerances, FinerThanRoundingDoNotEndTheRun) {
+  const Outcome run =
+      Run_Program("-i a --min_diff_lk_local 1e-300 --min_diff_lk_global 1e-300", Primates());
+  EXPECT_EQ(run.status, 0) << run.console;
+}

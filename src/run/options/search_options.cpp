@@ -6,16 +6,19 @@
 #include "core/base/fatal.h"
 #include "core/base/numbers.h"
 
+// Below this, rounding alone would pass for a gain or a loss of likelihood: loops would run on and
+// the consistency checks would fail.
+constexpr double FINEST_TOLERANCE = 1e-8;
+
 static void Choose_Spr_Based_Search(Optimiz* optim, SearchKind kind) {
   optim->search_kind = kind;
   optim->double_tip_lk = !optim->no_varek_spr;
 }
 
-// A loop that waits for its gain to fall below a tolerance of 0 may never end.
 static double Tolerance_Or_Refuse(const std::string& value, const char* name) {
   const double tolerance = Parse_Real(value).value_or(0);
   if (tolerance <= 0) Warn_And_Exit(Format("\n. %s must be a double greater than 0.\n", name));
-  return tolerance;
+  return std::max(tolerance, FINEST_TOLERANCE);
 }
 
 void Option_Search(Input* io, const std::string& value) {

@@ -15,8 +15,10 @@ void Option_Optimise(Input* io, const std::string& value);
 void Option_Random_Starts(Input* io, const std::string& value);
 void Option_Varek_Spr(Input* io, const std::string& value);
 
+// These two raise a tolerance that is finer than the likelihood can be computed.
 void Option_Local_Tolerance(Input* io, const std::string& value);
 void Option_Global_Tolerance(Input* io, const std::string& value);
+
 void Option_Move_Tolerance(Input* io, const std::string& value);
 
 // Takes a number of replicates, or minus an AlrtKind.

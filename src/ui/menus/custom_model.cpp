@@ -11,8 +11,8 @@ constexpr Refusal NOT_POSITIVE = {
     "\n. The value of this parameter must be a positive number\n",
     "\n. Err : the value of this parameter must be a positive number\n"};
 constexpr double SMALLEST_FREQ = 0.0001;
-// Leaves room to add the values up, and to divide one rate by another.
-constexpr double LARGEST_VALUE = 1e300;
+// Beside a much larger value, the other rates or frequencies would be lost in rounding.
+constexpr double LARGEST_VALUE = 1e9;
 
 static std::string Ask_Custom_String() {
   constexpr char PROMPT[] = "\n. Enter a new custom model > ";

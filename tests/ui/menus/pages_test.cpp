@@ -78,9 +78,8 @@ TEST(Pages, ShowWhatTheKeysHaveChosen) {
 TEST(Pages, TheCustomModelTakesARateForEachClassAndFourFrequencies) {
   const Settings settings("-m 012345");
   const std::string console =
-      Console_Output([&] { Answer(MODEL, settings.io, "k 010020 2.5  -1  e 1 0 2 1 4 "); });
-  EXPECT_THAT(console,
-              HasSubstr("\n. [A<->C = A<->T = C<->G = G<->T]  (current=1.00) > \n. [A<->G]"));
+      Console_Output([&] { Answer(MODEL, settings.io, "k 010020 1e300 2.5  -1  e 1 0 2 1 4 "); });
+  EXPECT_THAT(console, HasSubstr("\n. [A<->C = A<->T = C<->G = G<->T]  (current=1.00) > "));
   EXPECT_THAT(console, HasSubstr("f(A)=0.125000, f(C)=0.250000, f(G)=0.125000, f(T)=0.500000."));
   EXPECT_THAT(settings.mod->rr_param, testing::ElementsAre(2.5, 1, 0, 1, 1, 1));
 }
