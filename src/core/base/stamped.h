@@ -27,12 +27,14 @@ Stamped<T>* Make_Stamped(size_t size) {
   return new Stamped<T>{AlignedArray<T>(size)};
 }
 
+constexpr uint64_t ODD_MULTIPLIER = 0xd1b54a32d192ed03;
+
+// One-to-one, and carries every bit to the high half of the result.
+constexpr uint64_t Scramble(uint64_t bits) { return (bits ^ bits >> 31) * ODD_MULTIPLIER; }
+
 // The digest of `value` after the values that gave `stamp`.
 constexpr Stamp Digest(Stamp stamp, uint64_t value) {
-  // Each round is one-to-one and carries every bit to all the others.
-  constexpr uint64_t ODD_MULTIPLIER = 0xd1b54a32d192ed03;
-  const auto scramble = [](uint64_t bits) { return (bits ^ bits >> 31) * ODD_MULTIPLIER; };
-  return scramble(scramble(scramble(stamp + ODD_MULTIPLIER) + value));
+  return Scramble(Scramble(Scramble(stamp + ODD_MULTIPLIER) + value));
 }
 
 constexpr Stamp Digest_Real(Stamp stamp, double value) {

@@ -89,11 +89,11 @@ inline void Mode_Terms(const Layout& layout, const SideData& near, const SideDat
   return scale;
 }
 
-inline double Settle_Terms(const Layout& layout, const SideData& near, const SideData& far,
+inline double Settle_Terms(const Layout& layout, const double* near_scale, const double* far_scale,
                            const Invariants& invariants, Terms terms) {
   Lanes total = {};
   for (size_t block = 0; block < layout.n_blocks; ++block) {
-    Lanes scale = Scale_Of(near, block) + Scale_Of(far, block);
+    Lanes scale = Scale_Of(near_scale, block) + Scale_Of(far_scale, block);
     if (invariants.states) {
       double* rows = Terms_Of(terms, block);
       const Lanes shares =

@@ -28,7 +28,7 @@ struct Layout {
   size_t n_weighted_blocks;  // all columns of the later blocks have weight 1
   const double* weights;     // [column]
   const double* code_table;  // [state][CODE_SLOTS]: 1 where the code allows the state, else 0
-  double* scratch;           // 2 * n_classes * n_states * CODE_SLOTS values
+  double* scratch;           // for two tip tables, or one set of matrices with grouped classes
 };
 
 // One side of an edge: either partials or, for a tip, character codes.
@@ -65,6 +65,33 @@ struct ModeData {
   const double* target_freqs;
 };
 
+// A profile is one column's partials by themselves, laid out [group][state][CLASS_GROUP].
+constexpr size_t CLASS_GROUP = 4;
+static constexpr size_t Grouped_Classes(size_t n_classes) {
+  return (n_classes + CLASS_GROUP - 1) / CLASS_GROUP * CLASS_GROUP;
+}
+
+struct Profiles {
+  double* values;
+  double* scale;
+};
+
+struct ProfileSources {
+  uint32_t first, second;
+};
+
+// Profile k of `joined` is made from the two that sources[k] names.
+struct ProfileJoin {
+  Profiles first, second, joined;
+  const ProfileSources* sources;
+  size_t count;
+};
+
+struct ProfileColumns {
+  Profiles profiles;
+  const uint32_t* profile_of_column;
+};
+
 struct FitchData {
   uint32_t* sets;
   int* steps;
@@ -87,9 +114,9 @@ struct Kernels {
   void (*mode_terms)(const Layout&, const SideData& near, const SideData& far, const double* freqs,
                      const double* projector, const double* class_weights, Terms terms);
 
-  // Adds the invariable class to the terms, and returns what the scales of the two sides then add
-  // to the log-likelihood.
-  double (*settle_terms)(const Layout&, const SideData& near, const SideData& far,
+  // Adds the invariable class to the terms, and returns what the two scales, either of which may be
+  // null, then add to the log-likelihood.
+  double (*settle_terms)(const Layout&, const double* near_scale, const double* far_scale,
                          const Invariants&, Terms terms);
 
   // The weighted sum over the columns of the logarithm of their likelihood.
@@ -99,6 +126,13 @@ struct Kernels {
   // Overwrites the first term.
   void (*pair_sums)(const Layout&, const SideData& near, const SideData& far, Terms terms,
                     const double* factors, double* sums);
+
+  // Multiplies the two sources of each profile, and carries the product over a branch.
+  void (*join_profiles)(const Layout&, const ProfileJoin&, const double* pmat);
+
+  // The class terms and the scale of each column, from the three branches of a node.
+  void (*profile_terms)(const Layout&, const ProfileColumns (&branches)[3], const double* freqs,
+                        Terms terms, double* scale);
 
   // Replaces each x, none above 0, by exp(x) - 1. Needs room for a whole number of blocks.
   void (*exp_minus_one)(double* values, size_t count);

@@ -7,7 +7,7 @@
 
 #include "model/kernels/kernels.h"
 
-#if defined(__AVX512F__)
+#if defined(__AVX2__)
 #include <immintrin.h>
 #endif
 
@@ -42,20 +42,23 @@ inline Lanes All(double value) {
   return By_Part([&](int) { return Splat(value); });
 }
 
+inline Vector Load_Vector(const double* values) {
+  Vector vector;
+  __builtin_memcpy(&vector, values, sizeof vector);
+  return vector;
+}
+
+inline void Store_Vector(double* values, Vector vector) {
+  __builtin_memcpy(values, &vector, sizeof vector);
+}
+
 // Row `index` of an array of rows of BLOCK values.
 inline Lanes Load(const double* rows, size_t index) {
-  return By_Part([&](size_t k) {
-    Vector vector;
-    __builtin_memcpy(&vector, rows + index * BLOCK + k * WIDTH, sizeof vector);
-    return vector;
-  });
+  return By_Part([&](size_t k) { return Load_Vector(rows + index * BLOCK + k * WIDTH); });
 }
 
 inline void Store(double* rows, size_t index, const Lanes& lanes) {
-  for (size_t k = 0; k < PARTS; ++k) {
-    const Vector vector = lanes.part[k];
-    __builtin_memcpy(rows + index * BLOCK + k * WIDTH, &vector, sizeof vector);
-  }
+  for (size_t k = 0; k < PARTS; ++k) Store_Vector(rows + index * BLOCK + k * WIDTH, lanes.part[k]);
 }
 
 inline Lanes operator+(const Lanes& a, const Lanes& b) {
@@ -100,20 +103,25 @@ inline double Sum(const Lanes& lanes) {
   return Sum(sum);
 }
 
-inline bool Any_Below(Vector vector, double limit) {
+// A bit for each lane that is below the limit.
+inline unsigned Lanes_Below(Vector vector, double limit) {
 #if defined(__AVX512F__)
-  return _mm512_cmp_pd_mask(vector, Splat(limit), _CMP_LT_OQ) != 0;
+  return _mm512_cmp_pd_mask(vector, Splat(limit), _CMP_LT_OQ);
+#elif defined(__AVX2__)
+  return _mm256_movemask_pd(_mm256_cmp_pd(vector, Splat(limit), _CMP_LT_OQ));
 #else
-  bool any = false;
-  for (int lane = 0; lane < WIDTH; ++lane) any |= vector[lane] < limit;
-  return any;
+  return (vector[0] < limit) | (vector[1] < limit) << 1;
 #endif
+}
+
+inline bool All_Below(Vector vector, double limit) {
+  return Lanes_Below(vector, limit) == (1u << WIDTH) - 1;
 }
 
 inline bool Any_Below(const Lanes& lanes, double limit) {
   Vector least = lanes.part[0];
   for (int k = 1; k < PARTS; ++k) least = Min(least, lanes.part[k]);
-  return Any_Below(least, limit);
+  return Lanes_Below(least, limit) != 0;
 }
 
 // The character codes of a block, as indices into a row of CODE_SLOTS values.

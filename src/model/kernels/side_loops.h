@@ -47,7 +47,7 @@ inline void Join(const Layout& layout, const Branch& first, const Branch& second
           double* rows = partials + block * n_rows * BLOCK;
           const Lanes largest =
               Join_Block(n, n_classes, one.Block(block), other.Block(block), rows);
-          Lanes sum = Scale_Of(first.side, block) + Scale_Of(second.side, block);
+          Lanes sum = Scale_Of(first.side.scale, block) + Scale_Of(second.side.scale, block);
           if (Any_Below(largest, RESCALE_BELOW)) sum += Rescale(rows, n_rows, largest);
           Store(scale, block, sum);
         }

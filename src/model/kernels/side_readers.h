@@ -127,8 +127,8 @@ void With_Reader(StateCount<STATES> n, const Layout& layout, const SideData& sid
   body(TipReader<STATES>{n, layout.code_table, products, side.codes});
 }
 
-inline Lanes Scale_Of(const SideData& side, size_t block) {
-  return side.scale ? Load(side.scale, block) : Lanes{};
+inline Lanes Scale_Of(const double* scale, size_t block) {
+  return scale ? Load(scale, block) : Lanes{};
 }
 
 }  // namespace

@@ -3,20 +3,20 @@
 #include "core/base/fatal.h"
 #include "model/substitution/transitions.h"
 
-Terms Class_Terms_Of(const SideData& near, const Branch& far, const Tree* tree) {
+Terms Room_For_Class_Terms(const Tree* tree) {
   LkWorkspace* work = tree->lk_workspace;
-  const Model* mod = tree->mod;
-  const Terms terms = {work->terms.data(), 1 + work->layout.n_classes};
-  Best_Kernels().class_terms(work->layout, near, far, mod->spectrum.freqs.data(), terms);
-  for (int c = 0; c < mod->nclasses; ++c) work->factors[1 + c] = Class_Weight(mod, c);
-  return terms;
+  for (int c = 0; c < tree->mod->nclasses; ++c) work->factors[1 + c] = Class_Weight(tree->mod, c);
+  return {work->terms.data(), 1 + work->layout.n_classes};
 }
 
 Terms Class_Terms_At(Edge* edge, Tree* tree) {
   if (Is_Tip(edge->left)) Internal_Error({"lk", 352}, "");
   Update_PMat_At_Given_Edge(edge, tree);
-  return Class_Terms_Of(Data_Of(Left_Side(edge)),
-                        {Data_Of(Rght_Side(edge)), edge->pmat->values.data()}, tree);
+  const Terms terms = Room_For_Class_Terms(tree);
+  Best_Kernels().class_terms(tree->lk_workspace->layout, Data_Of(Left_Side(edge)),
+                             {Data_Of(Rght_Side(edge)), edge->pmat->values.data()},
+                             tree->mod->spectrum.freqs.data(), terms);
+  return terms;
 }
 
 double Class_Weight(const Model* mod, int rate_class) {
@@ -29,7 +29,8 @@ double Invariable_Share(const Model* mod, int state) {
   return mod->pinv * freq;
 }
 
-double Settle_Terms_Of(const SideData& near, const SideData& far, Terms terms, const Tree* tree) {
+double Settle_Terms_Of(const double* near_scale, const double* far_scale, Terms terms,
+                       const Tree* tree) {
   const LkWorkspace* work = tree->lk_workspace;
   const Model* mod = tree->mod;
   double shares[CODE_SLOTS] = {};
@@ -38,7 +39,7 @@ double Settle_Terms_Of(const SideData& near, const SideData& far, Terms terms, c
     invariants.states = work->invar_states.data();
     for (int s = 0; s < States_Of(mod->datatype); ++s) shares[s] = Invariable_Share(mod, s);
   }
-  return Best_Kernels().settle_terms(work->layout, near, far, invariants, terms);
+  return Best_Kernels().settle_terms(work->layout, near_scale, far_scale, invariants, terms);
 }
 
 double Sum_Terms(Terms terms, const Tree* tree) {

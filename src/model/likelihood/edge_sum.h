@@ -3,11 +3,11 @@
 
 #include "model/likelihood/workspace.h"
 
-// Fills the workspace's terms with the likelihood of each column under each rate class, and its
-// factors with the weights of the classes. `near` has partials.
-Terms Class_Terms_Of(const SideData& near, const Branch& far, const Tree* tree);
+// Room for the likelihood of each column under each rate class. Makes the weights of the classes
+// the workspace's factors.
+Terms Room_For_Class_Terms(const Tree* tree);
 
-// The same for an edge whose sides are current.
+// The same, filled for an edge whose sides are current.
 Terms Class_Terms_At(Edge* edge, Tree* tree);
 
 // The share of the sites that each rate class holds, the invariable ones set aside.
@@ -17,7 +17,8 @@ double Class_Weight(const Model* mod, int rate_class);
 double Invariable_Share(const Model* mod, int state);
 
 // Adds the invariable class to the terms, and returns what the scales add to the log-likelihood.
-double Settle_Terms_Of(const SideData& near, const SideData& far, Terms terms, const Tree* tree);
+double Settle_Terms_Of(const double* near_scale, const double* far_scale, Terms terms,
+                       const Tree* tree);
 
 // The log-likelihood from settled terms and the workspace's factors, without the scales.
 double Sum_Terms(Terms terms, const Tree* tree);

@@ -16,7 +16,7 @@ LengthCurve Project_Edge(Edge* edge, Tree* tree) {
   for (int c = 0; c < tree->mod->nclasses; ++c) class_weights[c] = Class_Weight(tree->mod, c);
   Best_Kernels().mode_terms(work->layout, near, far, spectrum.freqs.data(),
                             spectrum.projector.data(), class_weights, Curve_Terms(work));
-  return {tree, edge, Settle_Terms_Of(near, far, Curve_Terms(work), tree)};
+  return {tree, edge, Settle_Terms_Of(near.scale, far.scale, Curve_Terms(work), tree)};
 }
 
 double Lk_At_Length(const LengthCurve& curve, double length) {

@@ -10,12 +10,10 @@
 #include "model/substitution/parameters.h"
 
 void Lk(Tree* tree) {
-  Begin_Evaluation(tree);
   Edge* edge = Scoring_Edge(tree);
-  Post_Order_Lk(edge->rght, edge->left, tree);
-  if (tree->two_pass) Pre_Order_Lk(edge->rght, edge->left, tree);
+  Lk_From_Tip(tree, 0);
   Fill_Site_Lk(edge, tree);
-  Lk_At_Given_Edge(edge, tree);
+  if (tree->two_pass) Pre_Order_Lk(edge->rght, edge->left, tree);
 }
 
 double Return_Lk(Tree* tree) {
@@ -28,11 +26,18 @@ double Lk_With_All_Sides(Tree* tree) {
   return Return_Lk(tree);
 }
 
+double Lk_From_Tip(Tree* tree, int tip) {
+  const Node* start = tree->nodes[tip];
+  Begin_Evaluation(tree);
+  Post_Order_Lk(start, start->v[0], tree);
+  return Lk_At_Given_Edge(start->b[0], tree);
+}
+
 double Lk_At_Given_Edge(Edge* edge, Tree* tree) {
   ++tree->n_edge_lk_calls;
   const Terms terms = Class_Terms_At(edge, tree);
   const double scales =
-      Settle_Terms_Of(Data_Of(Left_Side(edge)), Data_Of(Rght_Side(edge)), terms, tree);
+      Settle_Terms_Of(Data_Of(Left_Side(edge)).scale, Data_Of(Rght_Side(edge)).scale, terms, tree);
   return tree->c_lnL = scales + Sum_Terms(terms, tree);
 }
 

@@ -12,6 +12,10 @@ double Return_Lk(Tree* tree);
 // Sets two_pass first, so that afterwards every side is current.
 double Lk_With_All_Sides(Tree* tree);
 
+// Does no more than it takes to score the tree at the edge of one tip: derives the model, and makes
+// current the side of every edge that lies away from that tip.
+double Lk_From_Tip(Tree* tree, int tip);
+
 // Needs both sides of the edge to be current, and its left end to be internal.
 // Leaves the site arrays alone: see Fill_Site_Lk.
 double Lk_At_Given_Edge(Edge* edge, Tree* tree);

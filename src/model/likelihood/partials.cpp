@@ -27,11 +27,6 @@ static Stamp Branch_Stamp(const Node* node, int slot, Stamp model_stamp) {
   return Digest(Stamp_Of(Side_Beyond(node, slot)), PMat_Stamp(node->b[slot], model_stamp));
 }
 
-static Branch Current_Branch(const Node* node, int slot, Tree* tree) {
-  Update_PMat_At_Given_Edge(node->b[slot], tree);
-  return {Data_Of(Side_Beyond(node, slot)), node->b[slot]->pmat->values.data()};
-}
-
 static void Update_Side(Tree* tree, Edge* edge, Node* node, Stamp model_stamp) {
   const auto [first, second] = Other_Slots(Slot_Of_Edge(node, edge));
   const Side side = Side_At(edge, node);
@@ -39,9 +34,12 @@ static void Update_Side(Tree* tree, Edge* edge, Node* node, Stamp model_stamp) {
   const Stamp stamp =
       Branch_Stamp(node, first, model_stamp) + Branch_Stamp(node, second, model_stamp);
   if (side.partials->stamp == stamp) return;
-  Best_Kernels().join(tree->lk_workspace->layout, Current_Branch(node, first, tree),
-                      Current_Branch(node, second, tree), side.partials->values.data(),
-                      side.scale->data());
+  const auto branch = [&](int slot) {
+    return Branch{Data_Of(Side_Beyond(node, slot)),
+                  Current_PMat(node->b[slot], tree->mod, model_stamp)};
+  };
+  Best_Kernels().join(tree->lk_workspace->layout, branch(first), branch(second),
+                      side.partials->values.data(), side.scale->data());
   side.partials->stamp = stamp;
 }
 

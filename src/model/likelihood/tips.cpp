@@ -6,16 +6,8 @@
 #include "core/alignment/states.h"
 #include "model/likelihood/workspace.h"
 
-// Fills codes[column], and returns their stamp.
-static Stamp Encode_Tip(const Tree* tree, const Node* tip, uint8_t* codes) {
-  const std::vector<int>& patterns = tree->lk_workspace->pattern_of_column;
-  const std::string& chars = tree->cseq->seqs[tip->num].chars;
-  const Datatype datatype = tree->mod->datatype;
-  std::ranges::transform(patterns, codes, [&](int pattern) {
-    return pattern == NO_PATTERN ? Unknown_Code(datatype)
-                                 : Assign_State_With_Ambiguity(chars[pattern], datatype);
-  });
-  return std::hash<std::string_view>()({reinterpret_cast<const char*>(codes), patterns.size()});
+static Stamp Stamp_Of_Codes(const std::vector<uint8_t>& codes) {
+  return std::hash<std::string_view>()({reinterpret_cast<const char*>(codes.data()), codes.size()});
 }
 
 template <typename T>
@@ -42,18 +34,20 @@ void Init_P_Lk_Tips(Tree* tree) {
 void Init_P_Lk_Tips_Int(Tree* tree) {
   Lay_Out_Columns(tree);
   for (const Node* tip : Tips(tree)) {
-    Stamped<uint8_t>* codes = Side_At(tip->b[0], tip).tip_vec;
-    codes->stamp = Encode_Tip(tree, tip, codes->values.data());
+    const std::vector<uint8_t> codes = Codes_Of_Tip(tree, tip);
+    Stamped<uint8_t>* tip_vec = Side_At(tip->b[0], tip).tip_vec;
+    tip_vec->stamp = Stamp_Of_Codes(codes);
+    std::ranges::copy(codes, tip_vec->values.begin());
   }
 }
 
 void Init_P_Lk_Tips_Double(Tree* tree) {
   Lay_Out_Columns(tree);
   const Layout& layout = tree->lk_workspace->layout;
-  std::vector<uint8_t> codes(layout.n_blocks * BLOCK);
   for (const Node* tip : Tips(tree)) {
+    const std::vector<uint8_t> codes = Codes_Of_Tip(tree, tip);
     Stamped<double>* partials = Side_At(tip->b[0], tip).partials;
-    partials->stamp = Encode_Tip(tree, tip, codes.data());
+    partials->stamp = Stamp_Of_Codes(codes);
     double* entry = partials->values.data();
     for (size_t block = 0; block < layout.n_blocks; ++block) {
       for (size_t row = 0; row < layout.n_classes * layout.n_states; ++row) {

@@ -1,4 +1,7 @@
 // The log-likelihood alone, for searches over the parameters of the model.
+//
+// These try many models on one topology and never look at a side. So the subtrees are computed
+// once for each of their profiles (see profile_plan.h), in a few small arrays that stay in cache.
 #pragma once
 
 #include "core/tree/tree.h"

@@ -30,14 +30,15 @@ LkWorkspace* Make_Lk_Workspace(const Tree* tree) {
   work->weights = AlignedArray<double>(capacity);
   work->invar_states = AlignedArray<uint8_t>(capacity);
   work->code_table = Make_Code_Table(tree->mod);
-  work->tip_products = AlignedArray<double>(2 * n_classes * n_states * CODE_SLOTS);
+  work->scratch = AlignedArray<double>(Grouped_Classes(n_classes) * n_states *
+                                       std::max<size_t>(2 * CODE_SLOTS, n_states));
   work->terms = AlignedArray<double>(most_terms * capacity);
   work->factors.assign(most_terms, 1.0);
   work->layout.n_states = n_states;
   work->layout.n_classes = n_classes;
   work->layout.weights = work->weights.data();
   work->layout.code_table = work->code_table.data();
-  work->layout.scratch = work->tip_products.data();
+  work->layout.scratch = work->scratch.data();
   return work;
 }
 
@@ -64,4 +65,16 @@ void Lay_Out_Columns(Tree* tree) {
     work->invar_states[column] = state == NO_STATE ? NOT_INVARIANT : state;
   }
   work->pattern_weights = cseq->weights;
+}
+
+std::vector<uint8_t> Codes_Of_Tip(const Tree* tree, const Node* tip) {
+  const std::vector<int>& patterns = tree->lk_workspace->pattern_of_column;
+  const std::string& chars = tree->cseq->seqs[tip->num].chars;
+  const Datatype datatype = tree->mod->datatype;
+  std::vector<uint8_t> codes(patterns.size());
+  std::ranges::transform(patterns, codes.begin(), [&](int pattern) {
+    return pattern == NO_PATTERN ? Unknown_Code(datatype)
+                                 : Assign_State_With_Ambiguity(chars[pattern], datatype);
+  });
+  return codes;
 }

@@ -6,8 +6,17 @@
 
 #include "core/tree/sides.h"
 #include "model/kernels/kernels.h"
+#include "model/likelihood/profile_plan.h"
 
 constexpr int NO_PATTERN = -1;
+
+// What Total_Lk keeps from one call to the next.
+struct ProfileCache {
+  ProfilePlan plan;
+  std::vector<AlignedArray<double>> values, scales;  // by store
+  AlignedArray<double> column_scale;
+  Stamp plan_stamp = NO_STAMP, values_stamp = NO_STAMP;
+};
 
 struct LkWorkspace {
   // Patterns of weight 0 get no column, and those of weight 1, which can share a logarithm, come
@@ -19,9 +28,10 @@ struct LkWorkspace {
   Layout layout = {};
 
   AlignedArray<double> code_table;
-  AlignedArray<double> tip_products;
+  AlignedArray<double> scratch;
   AlignedArray<double> terms;
   std::vector<double> factors;
+  ProfileCache profiles;
 };
 
 // The columns that a side has room for.
@@ -31,6 +41,9 @@ LkWorkspace* Make_Lk_Workspace(const Tree* tree);
 
 // Lays the columns out for the present weights. The tips must then be filled again.
 void Lay_Out_Columns(Tree* tree);
+
+// The character code of a tip in each column.
+std::vector<uint8_t> Codes_Of_Tip(const Tree* tree, const Node* tip);
 
 inline SideData Data_Of(const Side& side) {
   return {side.partials ? side.partials->values.data() : nullptr,

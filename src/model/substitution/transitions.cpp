@@ -30,8 +30,13 @@ void Class_PMats(double length, Model* mod, double* pmat) {
 Stamp Model_Stamp(Model* mod) { return Digest_Reals(Spectrum_Of(mod).stamp, mod->rr); }
 
 void Update_PMat_At_Given_Edge(Edge* edge, Tree* tree) {
-  const Stamp stamp = PMat_Stamp(edge, Model_Stamp(tree->mod));
-  if (edge->pmat->stamp == stamp) return;
-  Class_PMats(Effective_Length(edge), tree->mod, edge->pmat->values.data());
+  Current_PMat(edge, tree->mod, Model_Stamp(tree->mod));
+}
+
+const double* Current_PMat(Edge* edge, Model* mod, Stamp model_stamp) {
+  const Stamp stamp = PMat_Stamp(edge, model_stamp);
+  if (edge->pmat->stamp != stamp)
+    Class_PMats(Effective_Length(edge), mod, edge->pmat->values.data());
   edge->pmat->stamp = stamp;
+  return edge->pmat->values.data();
 }

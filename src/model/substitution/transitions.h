@@ -33,3 +33,6 @@ inline Stamp PMat_Stamp(Edge* edge, Stamp model_stamp) {
 // Makes the edge's pmat current. The likelihood routines do so for every edge that they cross, so
 // a search need only set the length.
 void Update_PMat_At_Given_Edge(Edge* edge, Tree* tree);
+
+// The same for a caller that has the model's stamp at hand. Returns the matrices.
+const double* Current_PMat(Edge* edge, Model* mod, Stamp model_stamp);

@@ -4,7 +4,7 @@
 
 #include "core/base/fatal.h"
 #include "core/tree/lengths.h"
-#include "model/likelihood/likelihood.h"
+#include "model/likelihood/total_lk.h"
 #include "numeric/bracketing.h"
 #include "search/optimise/branch_passes.h"
 #include "search/optimise/one_parameter.h"
@@ -35,18 +35,11 @@ static void Restore_Point(Tree* tree, const RatePoint& point) {
   tree->mod->alpha = point.alpha;
   tree->mod->pinv = point.pinv;
   Restore_Br_Len(tree);
-  Lk_With_All_Sides(tree);
-}
-
-static double Refit_Lengths(Tree* tree) {
-  Lk_With_All_Sides(tree);
-  Optimize_All_Lengths(tree);
-  return tree->c_lnL;
+  Total_Lk(tree);
 }
 
 static RatePoint Fit_One_At_A_Time(Tree* tree) {
-  Refit_Lengths(tree);
-  tree->two_pass = false;
+  Optimize_All_Lengths(tree);
   Optimize_Single_Param_Generic(tree, tree->mod->pinv, PINV_RANGE);
   Optimize_Single_Param_Generic(tree, tree->mod->alpha, ALPHA_RANGE);
   return Record_Point(tree);
@@ -89,7 +82,7 @@ static bool Follow_Ridge(Tree* tree, const RatePoint& first, const RatePoint& se
     tree->mod->pinv = pinv >= 1  ? PINV_OFF_THE_SCALE.high
                       : pinv < 0 ? PINV_OFF_THE_SCALE.low
                                  : pinv;
-    return Refit_Lengths(tree);
+    return Optimize_All_Lengths(tree);
   };
   const std::optional<Range> shapes = Enclose_Best_Shape(first, second, lnL_at);
   if (shapes) {
@@ -102,7 +95,7 @@ static bool Follow_Ridge(Tree* tree, const RatePoint& first, const RatePoint& se
 
 bool Optimiz_Alpha_And_Pinv(Tree* tree) {
   const double tol = tree->mod->optim->min_diff_lk_local;
-  const double start_lnL = Lk_With_All_Sides(tree);
+  const double start_lnL = Total_Lk(tree);
   const RatePoint first = Fit_One_At_A_Time(tree);
   const RatePoint second = Fit_One_At_A_Time(tree);
   if (second.lnL < start_lnL - tol) Internal_Error({"optimiz", 2403});

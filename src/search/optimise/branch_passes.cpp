@@ -3,6 +3,7 @@
 #include "core/base/console.h"
 #include "core/base/fatal.h"
 #include "core/tree/lengths.h"
+#include "model/likelihood/likelihood.h"
 #include "model/likelihood/partials.h"
 #include "search/optimise/one_branch.h"
 
@@ -28,9 +29,11 @@ void Optimize_Br_Len_Serie(const Node* a, Node* d, Tree* tree) {
   if (!Is_Tip(a)) Update_P_Lk(tree, edge, d);
 }
 
-void Optimize_All_Lengths(Tree* tree, int first_tip) {
+double Optimize_All_Lengths(Tree* tree, int first_tip) {
   const Node* tip = tree->nodes[first_tip];
+  Lk_From_Tip(tree, first_tip);
   Optimize_Br_Len_Serie(tip, tip->v[0], tree);
+  return tree->c_lnL;
 }
 
 void Optimiz_Ext_Br(Tree* tree) {

@@ -3,12 +3,12 @@
 
 #include "core/tree/tree.h"
 
-// Optimises the edge between a and d, then every edge beyond d, depth first. Needs all sides and
-// c_lnL to be current; afterwards c_lnL is.
+// Optimises the edge between a and d, then every edge beyond d, depth first. Needs c_lnL, both
+// sides of that edge and the far side of the others to be current; afterwards c_lnL is.
 void Optimize_Br_Len_Serie(const Node* a, Node* d, Tree* tree);
 
-// The pass over the whole tree, from one of its tips.
-void Optimize_All_Lengths(Tree* tree, int first_tip = 0);
+// The pass over the whole tree, from one of its tips. Needs nothing to be current; returns c_lnL.
+double Optimize_All_Lengths(Tree* tree, int first_tip = 0);
 
 // Finds the best length of each edge to a tip, the others being as they are, and leaves it in the
 // edge's NNI record. The tree does not change. Needs all sides to be current.

@@ -1,7 +1,6 @@
 #include "search/optimise/model_parameters.h"
 
 #include <span>
-#include <utility>
 
 #include "core/base/console.h"
 #include "core/base/fatal.h"
@@ -129,24 +128,22 @@ static void Fit_Covarion(const Fitting& fit) {
 }
 
 void Optimiz_All_Free_Param(Tree* tree, bool verbose) {
-  const bool two_pass = std::exchange(tree->two_pass, false);
   const Fitting fit = {tree, tree->mod, verbose};
   Fit_Substitution_Rates(fit);
   Fit_Rates_Across_Sites(fit);
   if (Estimates_Freqs(tree->mod)) Fit_Frequencies(fit);
   if (tree->mod->m4mod_active) Fit_Covarion(fit);
-  tree->two_pass = two_pass;
 }
 
 void Round_Optimize(Tree* tree, int n_rounds) {
   const Optimiz* optim = tree->mod->optim;
-  Lk_With_All_Sides(tree);
+  Total_Lk(tree);
   double before = LNL_UNSET;
   for (int round = 0; round < n_rounds; ++round) {
     if (optim->est_br_len) Optimize_All_Lengths(tree, round % 2 == 0 ? 0 : tree->n_taxa - 1);
     Announce_Lk(tree, LABEL_LENGTHS);
     Optimiz_All_Free_Param(tree, Shows_Progress(tree));
-    const double gain = Lk_With_All_Sides(tree) - before;
+    const double gain = Total_Lk(tree) - before;
     if (gain < -optim->min_diff_lk_global) Exit("\n. Optimisation failed ! (Round_Optimize)\n");
     if (gain < optim->min_diff_lk_global) break;
     before = tree->c_lnL;

@@ -10,6 +10,7 @@ void Optimiz_All_Free_Param(Tree* tree, bool verbose);
 constexpr int MAX_OPTIMISATION_ROUNDS = 100;
 
 // Optimises lengths and parameters in turn until the log-likelihood settles, or for n_rounds.
+// Needs nothing to be current, and leaves only c_lnL so.
 void Round_Optimize(Tree* tree, int n_rounds);
 
 // Round_Optimize if anything is to be estimated, else just Lk.

@@ -38,7 +38,6 @@ static bool Stays_In_Place(const SprMove& move) {
 bool Try_One_Spr_Move_Full(const SprMove* move, Tree* tree) {
   Record_Br_Len(tree);
   const PrunePoint origin = Move_Subtree(move);
-  Lk_With_All_Sides(tree);
   Optimize_All_Lengths(tree);
   const bool worth_it = Is_Worth_A_Move(Lk_With_All_Sides(tree), tree);
   if (worth_it) {
