@@ -1,0 +1,69 @@
+#include "model/simulation/evolve.h"
+
+#include <span>
+
+#include "core/alignment/states.h"
+#include "model/substitution/parameters.h"
+#include "model/substitution/transitions.h"
+#include "numeric/random.h"
+
+static void Give_Each_Site_A_Pattern(Cseq* cseq) {
+  const int n_sites = cseq->n_patterns = cseq->n_sites;
+  cseq->weights.assign(n_sites, 1);
+  cseq->invar_state.assign(n_sites, NO_STATE);
+  cseq->has_ambiguity.assign(n_sites, false);
+  for (Seq& seq : cseq->seqs) {
+    seq.chars.resize(n_sites);
+    seq.ambig_flags.assign(n_sites, false);
+  }
+}
+
+static std::vector<std::vector<double>> PMats_By_Edge(Model* mod, const Tree* tree) {
+  std::vector<std::vector<double>> pmats(Edges(tree).size());
+  for (Edge* edge : Edges(tree)) {
+    pmats[edge->num].resize(mod->pmat_scratch.size());
+    Class_PMats(Effective_Length(edge), mod, pmats[edge->num].data());
+  }
+  return pmats;
+}
+
+static void Write_State(const Node* tip, int state, const Simulation& simulation) {
+  simulation.cseq->seqs[tip->num].chars[simulation.site] =
+      Reciproc_Assign_State(state, simulation.mod->datatype);
+}
+
+static void Label_Hidden_Class(Edge* edge, int state, const M4mod* covarion) {
+  const double multiplier = covarion->multipl[state / covarion->n_observable];
+  edge->labels.emplace_back(multiplier > 1 ? "FASTER" : "SLOWER");
+}
+
+void Evolve(Cseq* cseq, Model* mod, Tree* tree) {
+  if (mod->m4mod_active) tree->write_labels = true;
+  Set_Model_Parameters(mod);
+  Give_Each_Site_A_Pattern(cseq);
+
+  // The process is reversible, so any node will do for a root.
+  const Node* root = tree->nodes[0];
+  Simulation simulation = {cseq, mod, PMats_By_Edge(mod, tree)};
+  for (; simulation.site < cseq->n_sites; ++simulation.site) {
+    const int state = Pick_State(mod->eq_freqs);
+    Write_State(root, state, simulation);
+    simulation.rate_class = Pick_State(mod->rr_prob);
+    Evolve_Recur(root, root->v[0], state, simulation);
+  }
+}
+
+void Evolve_Recur(const Node* a, const Node* d, int state_at_a, const Simulation& simulation) {
+  const Model* mod = simulation.mod;
+  Edge* edge = Edge_Between(a, d);
+  const size_t n_states = mod->n_states, row = simulation.rate_class * n_states + state_at_a;
+  const int state =
+      Pick_State(std::span(simulation.pmats[edge->num]).subspan(row * n_states, n_states));
+  if (mod->m4mod_active) Label_Hidden_Class(edge, state, mod->m4mod);
+
+  if (Is_Tip(d)) {
+    Write_State(d, state, simulation);
+    return;
+  }
+  for (int slot : Slots_Away_From(d, a)) Evolve_Recur(d, d->v[slot], state, simulation);
+}
