@@ -1,0 +1,280 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/base/console.h"
+#include "core/tree/lengths.h"
+#include "model/likelihood/likelihood.h"
+#include "search/optimise/model_parameters.h"
+#include "search/spr/candidates/distance_walk.h"
+#include "search/spr/candidates/local_likelihood.h"
+#include "search/spr/candidates/moves.h"
+#include "search/spr/candidates/passes.h"
+#include "search/spr/candidates/subtree_distances.h"
+#include "search/spr/candidates/trials.h"
+#include "search/start/distances.h"
+#include "support/analysis.h"
+#include "support/console.h"
+#include "support/program.h"
+#include "support/trees.h"
+
+constexpr const char* LIST_EVERYTHING = " --n_rgrft 1000 --max_dist 1000";
+
+constexpr const char* WRONG_PRIMATES =
+    "((Homo_sapiens:0.1,M_mulatta:0.1):0.1,(Pan:0.1,Lemur_catta:0.1):0.1,((Gorilla:0.1,"
+    "(M_sylvanus:0.1,Pongo:0.1):0.1):0.1,((Hylobates:0.1,Macaca_fuscata:0.1):0.1,"
+    "(Saimiri_sciureus:0.1,(Tarsius_syrichta:0.1,M_fascicularis:0.1):0.1):0.1):0.1):0.1);";
+
+// An analysis with a search on it, and everything current.
+struct Searching : Analysis {
+  CandidateSearch* search = Init_SPR(tree);
+
+  Searching(const std::string& name, const std::string& newick, const std::string& options)
+      : Analysis(Example(name + ".phy"), newick, options) {
+    io->mod->optim->show_progress = false;
+    Refresh();
+  }
+  ~Searching() { Clean_SPR(search); }
+
+  void Refresh() {
+    search->cur_lk = Lk_With_All_Sides(tree);
+    Refresh_Subtree_Distances(search);
+  }
+
+  // Lists the regrafts of every subtree, and calls `check` on each list.
+  template <typename Check>
+  void For_Each_List(const Check& check) {
+    for (Edge* edge : Edges(tree)) {
+      for (Node* end : {edge->left, edge->rght}) {
+        if (Is_Tip(end)) continue;
+        Calc_Tree_Length(edge, end, search);
+        check();
+      }
+    }
+  }
+};
+
+// Calls visit(first tip, second tip, edges between them, length of those) for all ordered pairs.
+template <typename Visit>
+static void For_Each_Path(const Tree* tree, const Visit& visit) {
+  for (const Node* tip : Tips(tree)) {
+    const auto walk = [&](auto& self, const Node* from, int slot, int steps, double sum) -> void {
+      const Node* node = from->v[slot];
+      sum += from->b[slot]->length;
+      if (Is_Tip(node)) return visit(tip->num, node->num, steps, sum);
+      for (int next : Slots_Away_From(node, from)) self(self, node, next, steps + 1, sum);
+    };
+    walk(walk, tip, 0, 1, 0.0);
+  }
+}
+
+// Every edge between two tips halves the weight of their distance.
+static double Balanced_Length(const Tree* tree) {
+  double total = 0;
+  For_Each_Path(tree, [&](int x, int y, int steps, double) {
+    total += std::ldexp(tree->dist_mat->distances[x][y], -steps);
+  });
+  return total;
+}
+
+template <typename Score>
+static double Score_After(const SprCand& cand, Tree* tree, const Score& score) {
+  const Seat seat = Seat_Of(cand.prune_node, tree);
+  const PrunePoint gap = Apply_Candidate(cand);
+  const double result = score(tree);
+  Prune(cand.prune_edge, cand.prune_node);
+  Return_To_Seat(seat, gap, tree);
+  return result;
+}
+
+// Ends, slots and lengths of all edges.
+static std::string Layout(const Tree* tree) {
+  std::string text;
+  for (const Edge* edge : Edges(tree)) {
+    text += Format("%d:%d %d:%d %a\n", edge->left->num, edge->left_dir, edge->rght->num,
+                   edge->rght_dir, edge->length);
+  }
+  return text;
+}
+
+TEST(CandidateSearch, DoesNotTakeTheDistancesThatBioNJHasUsedUp) {
+  Searching run("primates", "", "");
+  Mat* fresh = ML_Dist(run.cseq, run.io->mod);
+  EXPECT_EQ(run.search->seq_dist->distances, fresh->distances);
+  Free_Mat(fresh);
+}
+
+TEST(CandidateSearch, ScoresAddUpEveryOtherStepOfTheChangeInBalancedLength) {
+  Searching run("primates", WRONG_PRIMATES, LIST_EVERYTHING);
+  size_t n_listed = 0;
+  run.For_Each_List([&] {
+    const std::vector<SprCand>& list = run.search->rgrft_cand;
+    EXPECT_TRUE(std::ranges::is_sorted(list, std::greater(), &SprCand::dist_score));
+    n_listed += list.size();
+    for (const SprCand& cand : list) {
+      const auto at = [&](int depth) {
+        return *std::ranges::find(list, cand.path_nodes[depth + 1], &SprCand::target_far);
+      };
+      const auto length_at = [&](int depth) {
+        return depth ? Score_After(at(depth), run.tree, Balanced_Length)
+                     : Balanced_Length(run.tree);
+      };
+      const double width = Subtree_Width(run.search, cand.prune_node, cand.subtree_root);
+      const double carried = cand.depth > 2    ? at(cand.depth - 2).dist_score
+                             : cand.depth == 1 ? width
+                                               : 0;
+      EXPECT_NEAR(cand.dist_score - carried, length_at(cand.depth - 1) - length_at(cand.depth),
+                  1e-12);
+    }
+  });
+  // 2(n - 3)(2n - 7) trees are one move away, and each of the 2(n - 3) interchanges is four moves.
+  EXPECT_EQ(n_listed, 2 * 9 * 17 + 3 * 2 * 9);
+}
+
+TEST(CandidateSearch, ListsOnlyTheBestRegraftsWithinReach) {
+  Searching all("primates", WRONG_PRIMATES, LIST_EVERYTHING), few("primates", WRONG_PRIMATES, "");
+  const auto scores = [](Searching& run) {
+    Node* tip = Tip_Named(run.tree, "Gorilla");
+    Calc_Tree_Length(tip->b[0], tip->v[0], run.search);
+    std::vector<double> found;
+    for (const SprCand& cand : run.search->rgrft_cand) {
+      if (cand.depth <= 3 || run.search->max_dist == 3) found.push_back(cand.dist_score);
+    }
+    return found;
+  };
+  std::vector<double> expected = scores(all);
+  ASSERT_GT(expected.size(), 5u);
+  expected.resize(5);
+  EXPECT_EQ(scores(few), expected);
+}
+
+TEST(CandidateSearch, RecoversTheLengthsOfAMisplacedSubtreeFromExactDistances) {
+  Searching run("primates", Example("primates.nwk"), LIST_EVERYTHING);
+  Node* root = Tip_Named(run.tree, "M_mulatta")->v[0];
+  Node* node = Tip_Named(run.tree, "M_fascicularis")->v[0];
+  Edge* edge = Edge_Between(node, root);
+  for (int slot : Slots_Away_From(node, root)) node->b[slot]->length = 0.25;
+  For_Each_Path(run.tree, [&](int x, int y, int, double length) {
+    run.tree->dist_mat->distances[x][y] = length;
+  });
+  run.Refresh();
+  Calc_Tree_Length(edge, node, run.search);
+  Est_Lk_Change(run.search);
+  EXPECT_NEAR(run.search->rgrft_cand[0].joined_len, 0.5, 1e-12);
+
+  const PrunePoint gap = Prune(edge, node);
+  Graft_Subtree(Tip_Named(run.tree, "Pongo")->b[0], node, gap.residual);
+  run.Refresh();
+  Calc_Tree_Length(edge, node, run.search);
+  Est_Lk_Change(run.search);
+  const SprCand back =
+      *std::ranges::find(run.search->rgrft_cand, gap.joined, &SprCand::target_edge);
+  EXPECT_NEAR(back.star_len_subtree, edge->length, 1e-12);
+  EXPECT_NEAR(back.star_len_near, 0.25, 1e-12);
+  EXPECT_NEAR(back.star_len_far, 0.25, 1e-12);
+}
+
+TEST(CandidateSearch, LocalLikelihoodsAreThoseOfTheMovedTreesAndLeaveNoTrace) {
+  for (const std::string options : {"-m GTR -v 0.2", "-s SPR --varek_spr"}) {
+    Searching run("primates", WRONG_PRIMATES, options + LIST_EVERYTHING);
+    const std::string layout = Layout(run.tree);
+    run.For_Each_List([&] {
+      const CandIndex found = Est_Lk_Change(run.search);
+      ASSERT_EQ(Layout(run.tree), layout);
+      for (Edge* edge : Edges(run.tree))
+        ASSERT_NEAR(Lk_At_Given_Edge(edge, run.tree), run.search->cur_lk, 1e-7);
+      for (size_t rank = 0; const SprCand& cand : run.search->rgrft_cand) {
+        const double gain = Score_After(cand, run.tree, Fresh_Lk) - run.search->cur_lk;
+        EXPECT_NEAR(cand.lk_delta, gain, 1e-7);
+        if (!found || rank <= *found) {
+          EXPECT_EQ(gain > 1e-5, found == rank);
+        }
+        ++rank;
+      }
+    });
+    Expect_Well_Formed(run.tree);
+    EXPECT_EQ(run.search->optim_cand.size(), 100u);
+    EXPECT_TRUE(std::ranges::is_sorted(run.search->optim_cand, std::greater(), &SprCand::lk_delta));
+  }
+}
+
+TEST(CandidateSearch, ATrialGainsWhatItsMoveThenDelivers) {
+  for (const MoveMode mode : {MOVE_AFTER_LOCAL_TRIAL, MOVE_AFTER_GLOBAL_TRIAL}) {
+    Searching run("primates", WRONG_PRIMATES, "");
+    run.For_Each_List([&] { Best_Lk_Change(run.search); });
+    const double before = run.search->cur_lk, estimated = run.search->optim_cand[0].lk_delta;
+    const std::string layout = Layout(run.tree);
+
+    const auto find = mode == MOVE_AFTER_LOCAL_TRIAL ? Find_Optim_Local : Find_Optim_Globl;
+    ASSERT_EQ(find(run.search), 0u);
+    EXPECT_EQ(Layout(run.tree), layout);
+    const SprCand& winner = run.search->optim_cand[0];
+    EXPECT_GT(winner.lk_delta, estimated + 1);
+    Make_Move(winner, mode, run.search);
+    EXPECT_NEAR(Fresh_Lk(run.tree), before + winner.lk_delta, 1e-7);
+  }
+}
+
+// The example tree with four of its tips in each other's places.
+static std::string Wrong_Plastids() {
+  std::string newick = Example("plastid.nwk");
+  for (const auto& [first, second] : {std::pair("Odont", "Trico"), std::pair("Porph", "Gloeo")}) {
+    const size_t at_first = newick.find(first), at_second = newick.find(second);
+    newick.replace(at_first, 5, second).replace(at_second, 5, first);
+  }
+  return newick;
+}
+
+TEST(CandidateSearch, EveryMethodImprovesAWrongTopology) {
+  const struct {
+    std::string name, newick, options;
+  } cases[] = {
+      {"primates", WRONG_PRIMATES, "-m HKY85"},
+      {"primates", WRONG_PRIMATES, "-m TN93 -v 0.2 -s SPR --varek_spr"},
+      {"plastid", Wrong_Plastids(), "-m WAG -c 2 -a 0.5 --n_optim 10"},
+      {"plastid", Wrong_Plastids(), "-m LG -c 1 --n_optim 10 -s SPR --varek_spr"},
+  };
+  for (const auto& [name, newick, options] : cases) {
+    SCOPED_TRACE(options);
+    Analysis wrong(Example(name + ".phy"), newick, options), right = Load(name, options);
+    Fit_Fixed_Topology(wrong.tree);
+    Fit_Fixed_Topology(right.tree);
+    for (const SprMethod method : {SPR_ALL_MOVES, SPR_BEST_MOVE, SPR_ONE_MOVE}) {
+      Searching run(name, newick, options);
+      // Only the moves of the search count, not the interchange of the last check.
+      run.io->mod->optim->est_topology = false;
+      Optim_SPR(run.search, 0, method);
+      Expect_Well_Formed(run.tree);
+      EXPECT_NEAR(run.tree->c_lnL, Fresh_Lk(run.tree), 1e-7) << method;
+      const double to_beat =
+          method == SPR_ALL_MOVES ? right.tree->c_lnL - 0.1 : wrong.tree->c_lnL + 0.1;
+      EXPECT_GT(run.tree->c_lnL, to_beat) << method;
+    }
+  }
+}
+
+TEST(CandidateSearch, MakesNoMoveWhereNoneIsAllowed) {
+  for (const char* options : {"--n_rgrft 0", "--n_best 0", "--n_optim 0"}) {
+    Searching run("primates", WRONG_PRIMATES, options);
+    EXPECT_FALSE(Perform_Best_SPR(run.search, 0)) << options;
+  }
+  Searching run("primates", WRONG_PRIMATES, "");
+  for (Edge* edge : Edges(run.tree)) edge->left_side_count = edge->rght_side_count = 3;
+  EXPECT_FALSE(Perform_SPR_Moves(run.search, 2));
+  EXPECT_TRUE(Perform_SPR_Moves(run.search, 3));
+}
+
+TEST(CandidateSearch, ReportsItsProgressAndItsFailures) {
+  Searching run("primates", WRONG_PRIMATES, "");
+  run.For_Each_List([&] { Est_Lk_Change(run.search); });
+  run.search->cur_lk = 0;
+  EXPECT_FATAL(Make_Move(run.search->optim_cand[0], MOVE_AS_ESTIMATED, run.search),
+               "cur_lk = 0.000000\n. Err in file spr");
+  EXPECT_FATAL(Optim_SPR(run.search, 0, SprMethod{4}), "Unknown SPR optimization method");
+
+  run.io->mod->optim->show_progress = true;
+  EXPECT_THAT(Console_Output([&] { Optim_SPR(run.search, 0, SPR_ONE_MOVE); }),
+              testing::MatchesRegex("\n\n. Starting SPR moves...\n(\n[^\n]*] topology){3}"
+                                    "\n\n. Number of SPR moves: 1\n"));
+}
