@@ -7,12 +7,6 @@
 
 #include "core/base/fatal.h"
 
-// Never 0, for which the standard allocator may return no block.
-static size_t Block_Bytes(size_t count, size_t size) {
-  if (size != 0 && count > PTRDIFF_MAX / size) Exit_On_Low_Memory();
-  return std::max<size_t>(count * size, 1);
-}
-
 static void* Required(void* block) {
   if (!block) Exit_On_Low_Memory();
   return block;
@@ -21,6 +15,11 @@ static void* Required(void* block) {
 void Exit_On_Low_Memory() { Warn_And_Exit("\n. Err: low memory\n"); }
 
 void Install_Low_Memory_Handler() { std::set_new_handler(Exit_On_Low_Memory); }
+
+size_t Block_Bytes(size_t count, size_t size) {
+  if (size != 0 && count > PTRDIFF_MAX / size) Exit_On_Low_Memory();
+  return std::max<size_t>(count * size, 1);
+}
 
 void* mCalloc(size_t count, size_t size) {
   return Required(std::calloc(Block_Bytes(count, size), 1));

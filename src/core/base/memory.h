@@ -8,6 +8,9 @@
 // Makes `new`, and with it every container, end the run through Exit_On_Low_Memory.
 void Install_Low_Memory_Handler();
 
+// The size of `count` elements, but at least 1. One that cannot exist counts as low memory.
+size_t Block_Bytes(size_t count, size_t size);
+
 // A zero-filled block of `count` elements, to be released with Free.
 void* mCalloc(size_t count, size_t size);
 

@@ -9,8 +9,6 @@
 #include <cstdint>
 #include <span>
 
-#include "core/base/aligned_array.h"
-
 using Stamp = uint64_t;
 
 // Matches no inputs. Whoever writes into an array by other means must set it.
@@ -18,14 +16,9 @@ constexpr Stamp NO_STAMP = 0;
 
 template <typename T>
 struct Stamped {
-  AlignedArray<T> values;
+  std::span<T> values;
   Stamp stamp = NO_STAMP;
 };
-
-template <typename T>
-Stamped<T>* Make_Stamped(size_t size) {
-  return new Stamped<T>{AlignedArray<T>(size)};
-}
 
 constexpr uint64_t ODD_MULTIPLIER = 0xd1b54a32d192ed03;
 

@@ -11,12 +11,12 @@
 
 // The six arrays of one side, which travel together when an edit moves a subtree.
 struct Side {
-  Stamped<double>*& partials;    // null at a tip, unless double_tip_lk is set
-  AlignedArray<double>*& scale;  // logarithms of the factors taken out of partials; null at a tip
-  Stamped<uint8_t>*& tip_vec;    // character codes of a tip that has no partials
-  Stamped<uint32_t>*& ui;        // Fitch sets by pattern, a bit for each state
-  AlignedArray<int>*& steps;     // Fitch steps by pattern
-  Stamped<int>*& p_pars;         // weighted costs [pattern][state]; null unless g_pars is set
+  Stamped<double>*& partials;  // null at a tip, unless double_tip_lk is set
+  double*& scale;              // logarithms of the factors taken out of partials; null at a tip
+  Stamped<uint8_t>*& tip_vec;  // character codes of a tip that has no partials
+  Stamped<uint32_t>*& ui;      // Fitch sets by pattern, a bit for each state
+  int*& steps;                 // Fitch steps by pattern
+  Stamped<int>*& p_pars;       // weighted costs [pattern][state]; null unless g_pars is set
 };
 
 inline Side Left_Side(Edge* e) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/alignment/cseq.h"
+#include "core/base/arena.h"
 #include "core/base/limits.h"
 #include "core/base/stamped.h"
 #include "core/settings/input.h"
@@ -89,14 +90,14 @@ struct Edge {
   // and a bootstrap replicate borrows those of the main tree.
   Stamped<double>* left_partials = nullptr;
   Stamped<double>* rght_partials = nullptr;
-  AlignedArray<double>* left_scale = nullptr;
-  AlignedArray<double>* rght_scale = nullptr;
+  double* left_scale = nullptr;
+  double* rght_scale = nullptr;
   Stamped<uint8_t>* left_tip_vec = nullptr;
   Stamped<uint8_t>* rght_tip_vec = nullptr;
   Stamped<uint32_t>* left_ui = nullptr;
   Stamped<uint32_t>* rght_ui = nullptr;
-  AlignedArray<int>* left_steps = nullptr;
-  AlignedArray<int>* rght_steps = nullptr;
+  int* left_steps = nullptr;
+  int* rght_steps = nullptr;
   Stamped<int>* left_p_pars = nullptr;
   Stamped<int>* rght_p_pars = nullptr;
 
@@ -160,6 +161,7 @@ struct Tree {
   int c_pars = 0;
   std::vector<int> pattern_pars;
   std::vector<int> step_matrix;  // [from][to]
+  Arena pars_memory;
 
   // Searching.
   Mat* dist_mat = nullptr;   // the matrix it was built from, if any

@@ -28,7 +28,7 @@ struct Layout {
   size_t n_weighted_blocks;  // all columns of the later blocks have weight 1
   const double* weights;     // [column]
   const double* code_table;  // [state][CODE_SLOTS]: 1 where the code allows the state, else 0
-  double* scratch;           // for two tip tables, or one set of matrices with grouped classes
+  double* scratch;           // Scratch_Size values
 };
 
 // One side of an edge: either partials or, for a tip, character codes.
@@ -69,6 +69,11 @@ struct ModeData {
 constexpr size_t CLASS_GROUP = 4;
 static constexpr size_t Grouped_Classes(size_t n_classes) {
   return (n_classes + CLASS_GROUP - 1) / CLASS_GROUP * CLASS_GROUP;
+}
+
+// Enough for the tables of two tips, or for one set of matrices with grouped classes.
+static constexpr size_t Scratch_Size(size_t n_states, size_t n_classes) {
+  return Grouped_Classes(n_classes) * n_states * (size_t{2} * CODE_SLOTS + n_states);
 }
 
 struct Profiles {

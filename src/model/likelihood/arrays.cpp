@@ -8,19 +8,18 @@
 #include "model/likelihood/workspace.h"
 
 static void Make_Side_Lk(const Side& side, const Node* end, const Tree* tree) {
-  const Model* mod = tree->mod;
-  const size_t capacity = Column_Capacity(tree);
-  if (!Is_Tip(end)) side.scale = new AlignedArray<double>(capacity);
-  if (Is_Tip(end) && !mod->optim->double_tip_lk) {
-    side.tip_vec = Make_Stamped<uint8_t>(capacity);
+  LkWorkspace* work = tree->lk_workspace;
+  if (!Is_Tip(end)) side.scale = Take_Array<double>(work->memory, work->capacity).data();
+  if (Is_Tip(end) && !tree->mod->optim->double_tip_lk) {
+    side.tip_vec = new Stamped<uint8_t>{Take_Array<uint8_t>(work->memory, work->capacity)};
   } else {
-    side.partials = Make_Stamped<double>(capacity * mod->nclasses * mod->n_states);
+    side.partials = new Stamped<double>;
   }
 }
 
 static void Free_Side_Lk(const Side& side) {
   Free_Partial_Lk(side.partials);
-  delete std::exchange(side.scale, nullptr);
+  side.scale = nullptr;
   delete std::exchange(side.tip_vec, nullptr);
 }
 
@@ -52,9 +51,9 @@ void Free_Tree_Lk(Tree* tree) {
 }
 
 void Make_Edge_Lk(Edge* edge, const Tree* tree) {
-  const size_t n_states = tree->mod->n_states;
   edge->saved_length = edge->length;
-  edge->pmat = Make_Stamped<double>(n_states * n_states * tree->mod->nclasses);
+  edge->pmat = new Stamped<double>{
+      Take_Array<double>(tree->lk_workspace->memory, tree->mod->pmat_scratch.size())};
   Make_Side_Lk(Left_Side(edge), edge->left, tree);
   Make_Side_Lk(Rght_Side(edge), edge->rght, tree);
 }

@@ -9,7 +9,8 @@
 void Make_Tree_4_Lk(Tree* tree);
 void Free_Tree_Lk(Tree* tree);
 
-// The arrays of one edge, whose ends must be set. Also saves its length.
+// The arrays of one edge, whose ends must be set, from the memory that Make_Tree_4_Lk gave the
+// tree. Also saves its length.
 void Make_Edge_Lk(Edge* edge, const Tree* tree);
 
 // Also releases the edge's NNI record.

@@ -36,8 +36,7 @@ double Lk_From_Tip(Tree* tree, int tip) {
 double Lk_At_Given_Edge(Edge* edge, Tree* tree) {
   ++tree->n_edge_lk_calls;
   const Terms terms = Class_Terms_At(edge, tree);
-  const double scales =
-      Settle_Terms_Of(Data_Of(Left_Side(edge)).scale, Data_Of(Rght_Side(edge)).scale, terms, tree);
+  const double scales = Settle_Terms_Of(edge->left_scale, edge->rght_scale, terms, tree);
   return tree->c_lnL = scales + Sum_Terms(terms, tree);
 }
 

@@ -39,7 +39,7 @@ static void Update_Side(Tree* tree, Edge* edge, Node* node, Stamp model_stamp) {
                   Current_PMat(node->b[slot], tree->mod, model_stamp)};
   };
   Best_Kernels().join(tree->lk_workspace->layout, branch(first), branch(second),
-                      side.partials->values.data(), side.scale->data());
+                      Room_For(side.partials, tree->lk_workspace), side.scale);
   side.partials->stamp = stamp;
 }
 

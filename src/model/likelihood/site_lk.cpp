@@ -11,7 +11,7 @@
 constexpr double UNSCORED_PATTERN = 1.0;
 
 static double Scale_In_Column(const Side& side, size_t column) {
-  return side.scale ? (*side.scale)[column] : 0;
+  return side.scale ? side.scale[column] : 0;
 }
 
 // From the scaled likelihood of the pattern, given that its site is free to vary.

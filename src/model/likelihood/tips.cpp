@@ -48,7 +48,7 @@ void Init_P_Lk_Tips_Double(Tree* tree) {
     const std::vector<uint8_t> codes = Codes_Of_Tip(tree, tip);
     Stamped<double>* partials = Side_At(tip->b[0], tip).partials;
     partials->stamp = Stamp_Of_Codes(codes);
-    double* entry = partials->values.data();
+    double* entry = Room_For(partials, tree->lk_workspace);
     for (size_t block = 0; block < layout.n_blocks; ++block) {
       for (size_t row = 0; row < layout.n_classes * layout.n_states; ++row) {
         const double* allowed = layout.code_table + row % layout.n_states * CODE_SLOTS;

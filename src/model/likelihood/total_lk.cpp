@@ -21,10 +21,6 @@ static Stamp Lengths_Stamp(const Tree* tree) {
   return stamp;
 }
 
-static Profiles Store_At(const ProfileCache& cache, int store) {
-  return {cache.values[store].data(), cache.scales[store].data()};
-}
-
 static void Fill_Code_Store(const Layout& layout, double* values) {
   for (size_t code = 0; code < CODE_SLOTS; ++code) {
     for (size_t entry = 0; entry < Grouped_Classes(layout.n_classes) * layout.n_states; ++entry) {
@@ -35,21 +31,22 @@ static void Fill_Code_Store(const Layout& layout, double* values) {
 
 static ProfileCache Make_Profile_Cache(const Tree* tree) {
   const Layout& layout = tree->lk_workspace->layout;
+  const size_t profile_size = Grouped_Classes(layout.n_classes) * layout.n_states;
   ProfileCache cache;
   cache.plan = Make_Profile_Plan(tree);
   for (size_t n_profiles : cache.plan.store_sizes) {
-    cache.values.emplace_back(n_profiles * Grouped_Classes(layout.n_classes) * layout.n_states);
-    cache.scales.emplace_back(n_profiles);
+    cache.stores.push_back({Take_Array<double>(cache.memory, n_profiles * profile_size).data(),
+                            Take_Array<double>(cache.memory, n_profiles).data()});
   }
-  cache.column_scale = AlignedArray<double>(layout.n_blocks * BLOCK);
-  Fill_Code_Store(layout, cache.values[CODE_STORE].data());
+  cache.column_scale = Take_Array<double>(cache.memory, layout.n_blocks * BLOCK);
+  Fill_Code_Store(layout, cache.stores[CODE_STORE].values);
   return cache;
 }
 
 static void Run_Steps(const ProfileCache& cache, Tree* tree, Stamp model_stamp) {
   for (const ProfileStep& step : cache.plan.steps) {
-    const ProfileJoin join = {Store_At(cache, step.first_store), Store_At(cache, step.second_store),
-                              Store_At(cache, step.joined_store), step.sources.data(),
+    const ProfileJoin join = {cache.stores[step.first_store], cache.stores[step.second_store],
+                              cache.stores[step.joined_store], step.sources.data(),
                               step.sources.size()};
     Best_Kernels().join_profiles(tree->lk_workspace->layout, join,
                                  Current_PMat(tree->edges[step.edge], tree->mod, model_stamp));
@@ -73,7 +70,7 @@ double Total_Lk(Tree* tree) {
   ProfileColumns branches[N_SLOTS];
   for (int slot = 0; slot < N_SLOTS; ++slot) {
     const SubtreeProfiles& branch = cache.plan.branches[slot];
-    branches[slot] = {Store_At(cache, branch.store), branch.profile_of_column.data()};
+    branches[slot] = {cache.stores[branch.store], branch.profile_of_column.data()};
   }
   const Terms terms = Room_For_Class_Terms(tree);
   Best_Kernels().profile_terms(tree->lk_workspace->layout, branches,

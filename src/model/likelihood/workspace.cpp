@@ -10,36 +10,40 @@ constexpr uint8_t NOT_INVARIANT = CODE_SLOTS - 1;
 static size_t Blocks_For(size_t n_columns) { return (n_columns + BLOCK - 1) / BLOCK; }
 
 // A covarion state is allowed wherever its observable state is.
-static AlignedArray<double> Make_Code_Table(const Model* mod) {
-  AlignedArray<double> table(size_t{CODE_SLOTS} * mod->n_states);
+static const double* Make_Code_Table(const Model* mod, Arena& memory) {
+  const std::span<double> table = Take_Array<double>(memory, size_t{CODE_SLOTS} * mod->n_states);
   for (int code = 0; code <= Unknown_Code(mod->datatype); ++code) {
     const uint32_t allowed = State_Set_Of_Code(code, mod->datatype);
     for (int state = 0; state < mod->n_states; ++state) {
       table[state * CODE_SLOTS + code] = allowed >> state % States_Of(mod->datatype) & 1;
     }
   }
-  return table;
+  return table.data();
 }
-
-size_t Column_Capacity(const Tree* tree) { return Blocks_For(tree->n_patterns) * BLOCK; }
 
 LkWorkspace* Make_Lk_Workspace(const Tree* tree) {
   const size_t n_states = tree->mod->n_states, n_classes = tree->mod->nclasses;
-  const size_t capacity = Column_Capacity(tree), most_terms = 1 + n_classes * (n_states - 1);
-  auto* work = new LkWorkspace;
-  work->weights = AlignedArray<double>(capacity);
-  work->invar_states = AlignedArray<uint8_t>(capacity);
-  work->code_table = Make_Code_Table(tree->mod);
-  work->scratch = AlignedArray<double>(Grouped_Classes(n_classes) * n_states *
-                                       std::max<size_t>(2 * CODE_SLOTS, n_states));
-  work->terms = AlignedArray<double>(most_terms * capacity);
+  const size_t most_terms = 1 + n_classes * (n_states - 1);
+  auto* work = new LkWorkspace();
+  work->capacity = Blocks_For(tree->n_patterns) * BLOCK;
+  work->terms = Take_Array<double>(work->memory, most_terms * work->capacity);
   work->factors.assign(most_terms, 1.0);
+  work->weights = Take_Array<double>(work->memory, work->capacity);
+  work->invar_states = Take_Array<uint8_t>(work->memory, work->capacity);
   work->layout.n_states = n_states;
   work->layout.n_classes = n_classes;
   work->layout.weights = work->weights.data();
-  work->layout.code_table = work->code_table.data();
-  work->layout.scratch = work->scratch.data();
+  work->layout.code_table = Make_Code_Table(tree->mod, work->memory);
+  work->layout.scratch = Take_Array<double>(work->memory, Scratch_Size(n_states, n_classes)).data();
   return work;
+}
+
+double* Room_For(Stamped<double>* partials, LkWorkspace* work) {
+  if (partials->values.empty()) {
+    const size_t size = work->capacity * work->layout.n_classes * work->layout.n_states;
+    partials->values = Take_Array<double>(work->memory, size);
+  }
+  return partials->values.data();
 }
 
 void Lay_Out_Columns(Tree* tree) {

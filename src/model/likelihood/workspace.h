@@ -12,32 +12,42 @@ constexpr int NO_PATTERN = -1;
 
 // What Total_Lk keeps from one call to the next.
 struct ProfileCache {
+  Arena memory;
   ProfilePlan plan;
-  std::vector<AlignedArray<double>> values, scales;  // by store
-  AlignedArray<double> column_scale;
+  std::vector<Profiles> stores;
+  std::span<double> column_scale;
   Stamp plan_stamp = NO_STAMP, values_stamp = NO_STAMP;
 };
 
+struct SpareSide {
+  Stamped<double> partials;
+  double* scale;
+};
+
 struct LkWorkspace {
+  Arena memory;     // holds every array of the sides and edges too
+  size_t capacity;  // the columns that a side has room for
+
   // Patterns of weight 0 get no column, and those of weight 1, which can share a logarithm, come
   // last. Blank columns at the front make up a whole number of blocks.
   std::vector<int> pattern_of_column;
   std::vector<int> pattern_weights;  // as they were when the columns were laid out
-  AlignedArray<double> weights;
-  AlignedArray<uint8_t> invar_states;
-  Layout layout = {};
+  std::span<double> weights;
+  std::span<uint8_t> invar_states;
+  Layout layout;
 
-  AlignedArray<double> code_table;
-  AlignedArray<double> scratch;
-  AlignedArray<double> terms;
+  std::span<double> terms;
   std::vector<double> factors;
+  std::vector<SpareSide> spares;
+  size_t spares_in_use;
   ProfileCache profiles;
 };
 
-// The columns that a side has room for.
-size_t Column_Capacity(const Tree* tree);
-
 LkWorkspace* Make_Lk_Workspace(const Tree* tree);
+
+// Partials get their memory when they are first written: fitting a fixed topology, for one, never
+// needs two thirds of them.
+double* Room_For(Stamped<double>* partials, LkWorkspace* work);
 
 // Lays the columns out for the present weights. The tips must then be filled again.
 void Lay_Out_Columns(Tree* tree);
@@ -46,8 +56,7 @@ void Lay_Out_Columns(Tree* tree);
 std::vector<uint8_t> Codes_Of_Tip(const Tree* tree, const Node* tip);
 
 inline SideData Data_Of(const Side& side) {
-  return {side.partials ? side.partials->values.data() : nullptr,
-          side.scale ? side.scale->data() : nullptr,
+  return {side.partials ? side.partials->values.data() : nullptr, side.scale,
           side.tip_vec ? side.tip_vec->values.data() : nullptr};
 }
 

@@ -39,15 +39,17 @@ void Make_Tree_4_Pars(Tree* tree) {
 
 void Free_Tree_Pars(Tree* tree) {
   for (Edge* edge : Edges(tree)) Free_Edge_Pars(edge);
+  tree->pars_memory = {};
 }
 
-void Make_Edge_Pars(Edge* edge, const Tree* tree) {
-  const size_t n_patterns = tree->n_patterns;
+void Make_Edge_Pars(Edge* edge, Tree* tree) {
+  const size_t n_patterns = tree->n_patterns, n_states = States_Of(tree->mod->datatype);
+  Arena& memory = tree->pars_memory;
   for (const Side& side : {Left_Side(edge), Rght_Side(edge)}) {
-    side.ui = Make_Stamped<uint32_t>(n_patterns);
-    side.steps = new AlignedArray<int>(n_patterns);
+    side.ui = new Stamped<uint32_t>{Take_Array<uint32_t>(memory, n_patterns)};
+    side.steps = Take_Array<int>(memory, n_patterns).data();
     if (tree->mod->optim->g_pars) {
-      side.p_pars = Make_Stamped<int>(n_patterns * States_Of(tree->mod->datatype));
+      side.p_pars = new Stamped<int>{Take_Array<int>(memory, n_patterns * n_states)};
     }
   }
 }
@@ -55,7 +57,7 @@ void Make_Edge_Pars(Edge* edge, const Tree* tree) {
 void Free_Edge_Pars(Edge* edge) {
   for (const Side& side : {Left_Side(edge), Rght_Side(edge)}) {
     delete std::exchange(side.ui, nullptr);
-    delete std::exchange(side.steps, nullptr);
+    side.steps = nullptr;
     delete std::exchange(side.p_pars, nullptr);
   }
 }
@@ -64,7 +66,7 @@ void Init_Ui_Tips(Tree* tree) {
   for (const Node* tip : Tips(tree)) {
     const Side side = Tip_Side(tip, 172);
     for (int p = 0; p < tree->n_patterns; ++p) side.ui->values[p] = Allowed_States(tree, tip, p);
-    std::ranges::fill(*side.steps, 0);
+    std::fill_n(side.steps, tree->n_patterns, 0);
     side.ui->stamp = Tip_Stamp(tree, tip);
   }
 }

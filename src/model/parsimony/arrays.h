@@ -9,7 +9,7 @@ void Make_Tree_4_Pars(Tree* tree);
 void Free_Tree_Pars(Tree* tree);
 
 // The weighted costs are made only when g_pars is set.
-void Make_Edge_Pars(Edge* edge, const Tree* tree);
+void Make_Edge_Pars(Edge* edge, Tree* tree);
 void Free_Edge_Pars(Edge* edge);
 
 // Fill the side of every tip from its sequence: its Fitch sets, and its weighted costs if any.

@@ -4,9 +4,7 @@
 #include "model/kernels/kernels.h"
 #include "model/parsimony/weighted.h"
 
-static FitchData Fitch_Data(const Side& side) {
-  return {side.ui->values.data(), side.steps->data()};
-}
+static FitchData Fitch_Data(const Side& side) { return {side.ui->values.data(), side.steps}; }
 
 // Runs `recompute` unless `joined` was made from these two arrays, in either order.
 template <typename T, typename Recompute>

@@ -3,6 +3,7 @@
 #include "core/base/console.h"
 #include "model/likelihood/likelihood.h"
 #include "model/likelihood/partials.h"
+#include "model/likelihood/scratch_side.h"
 #include "search/nni/quartet.h"
 #include "search/optimise/one_branch.h"
 
@@ -46,6 +47,8 @@ static void Print_Loss(const ConfigFit& fit, double start_length, int stage) {
 }
 
 static ConfigFit Fit_Alternative(const Quartet& quartet, NniConfig config, Tree* tree) {
+  const ScratchSide left_side(tree, quartet.edge, quartet.edge->left);
+  const ScratchSide rght_side(tree, quartet.edge, quartet.edge->rght);
   const ConfigFit fit = Fit_Config(quartet, config, tree);
   if (fit.lnL < fit.start_lnL - tree->mod->optim->min_diff_lk_local) {
     Print_Loss(fit, quartet.edge->length, config);
@@ -86,7 +89,6 @@ void NNI(Tree* tree, Edge* edge, bool do_swap) {
   record->lk_init = tree->c_lnL;
   const Quartet quartet = Quartet_At(edge, {"utilities", 3301});
 
-  // The present topology comes last, so that the edge's sides end up current.
   std::array<ConfigFit, N_NNI_CONFIGS> fits = {};
   fits[NNI_CONF_V2_V3] = Fit_Alternative(quartet, NNI_CONF_V2_V3, tree);
   fits[NNI_CONF_V2_V4] = Fit_Alternative(quartet, NNI_CONF_V2_V4, tree);

@@ -6,26 +6,34 @@
 #include "core/tree/directions.h"
 #include "model/likelihood/likelihood.h"
 #include "model/likelihood/partials.h"
+#include "model/likelihood/scratch_side.h"
 #include "model/likelihood/site_lk.h"
 #include "search/nni/quartet.h"
 #include "search/optimise/one_branch.h"
 #include "ui/reports/progress.h"
 
-// Refreshes the side at `end` first.
-static void Refit_Edge(Edge* edge, Node* end, Tree* tree) {
+static void Refit_Length(Edge* edge, Tree* tree) {
   LengthLimits limits = Limits_Of(tree->mod->optim);
   limits.quick_stop = false;
-  Update_P_Lk(tree, edge, end);
   Br_Len_Brent(edge, tree, Bracket_Around(edge->length), limits);
+}
+
+// The two edges at one end of `edge`, whose side at the other end must be current.
+static void Refit_Outer_Edges(const Edge* edge, Node* end, Tree* tree) {
+  for (int slot : Slots_Away_From(end, Other_End(edge, end))) {
+    const ScratchSide near_side(tree, end->b[slot], end);
+    Update_P_Lk(tree, end->b[slot], end);
+    Refit_Length(end->b[slot], tree);
+  }
 }
 
 // Needs only the four sides beyond the five edges to be current.
 static double Refit_Five_Once(Edge* edge, Tree* tree) {
-  Node *left = edge->left, *rght = edge->rght;
-  Update_P_Lk(tree, edge, rght);
-  for (int slot : Slots_Away_From(left, rght)) Refit_Edge(left->b[slot], left, tree);
-  Refit_Edge(edge, left, tree);
-  for (int slot : Slots_Away_From(rght, left)) Refit_Edge(rght->b[slot], rght, tree);
+  Update_P_Lk(tree, edge, edge->rght);
+  Refit_Outer_Edges(edge, edge->left, tree);
+  Update_P_Lk(tree, edge, edge->left);
+  Refit_Length(edge, tree);
+  Refit_Outer_Edges(edge, edge->rght, tree);
   return tree->c_lnL;
 }
 
@@ -55,7 +63,7 @@ static void List_Site_Values(Edge* edge, Tree* tree, std::vector<double>& site_l
   }
 }
 
-// Leaves the topology and the lengths as they were.
+// Leaves the topology, the lengths and the sides as they were.
 static double Fit_Config(const Quartet& quartet, NniConfig config, Tree* tree, bool with_sites) {
   Edge* edge = quartet.edge;
   const std::array<Edge*, 5> five = {edge, edge->left->b[edge->dir_v1], edge->left->b[edge->dir_v2],
@@ -63,6 +71,7 @@ static double Fit_Config(const Quartet& quartet, NniConfig config, Tree* tree, b
   std::array<double, five.size()> lengths = {};
   std::ranges::transform(five, lengths.begin(), &Edge::length);
 
+  const ScratchSide left_side(tree, edge, edge->left), rght_side(tree, edge, edge->rght);
   Enter_Config(quartet, config);
   const double lnL = Refit_Five(edge, tree, "", Format("lk%d", config));
   if (with_sites) List_Site_Values(edge, tree, tree->nni_site_lnL[config]);
@@ -71,12 +80,8 @@ static double Fit_Config(const Quartet& quartet, NniConfig config, Tree* tree, b
   return lnL;
 }
 
-// Makes the six sides at the two ends current again, and checks that nothing was lost.
-static void Restore_Sides(Edge* edge, Tree* tree, double lk_init) {
+static void Require_Unchanged_Tree(Edge* edge, Tree* tree, double lk_init) {
   const double lnL = Update_Lk_At_Given_Edge(edge, tree);
-  for (Node* end : {edge->left, edge->rght}) {
-    for (Edge* adjacent : end->b) Update_P_Lk(tree, adjacent, end);
-  }
   if (std::abs(lnL - lk_init) <= tree->mod->optim->min_diff_lk_local) return;
   Tazro_Printf("\n. lk_temp = %f lk_init = %f\n", lnL, lk_init);
   Internal_Error({"alrt", 640});
@@ -89,7 +94,7 @@ NniOutcome NNI_Neigh_BL(Edge* edge, Tree* tree, bool with_sites) {
   for (NniConfig config : {NNI_CONF_KEEP, NNI_CONF_V2_V3, NNI_CONF_V2_V4}) {
     lnL[config] = Fit_Config(quartet, config, tree, with_sites);
   }
-  Restore_Sides(edge, tree, lk_init);
+  Require_Unchanged_Tree(edge, tree, lk_init);
   Record_Log_Likelihoods(edge, lnL, tree->mod->optim->min_diff_lk_local);
 
   lnL = Recorded_Log_Likelihoods(edge);

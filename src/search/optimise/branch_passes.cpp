@@ -5,6 +5,7 @@
 #include "core/tree/lengths.h"
 #include "model/likelihood/likelihood.h"
 #include "model/likelihood/partials.h"
+#include "model/likelihood/scratch_side.h"
 #include "search/optimise/one_branch.h"
 
 static void Optimize_Over_All_Lengths(Edge* edge, Tree* tree) {
@@ -23,6 +24,7 @@ void Optimize_Br_Len_Serie(const Node* a, Node* d, Tree* tree) {
   Optimize_Over_All_Lengths(edge, tree);
   if (Is_Tip(d)) return;
   for (int slot : Slots_Away_From(d, a)) {
+    const ScratchSide near_side(tree, d->b[slot], d);
     Update_P_Lk(tree, d->b[slot], d);
     Optimize_Br_Len_Serie(d, d->v[slot], tree);
   }

@@ -1,9 +1,12 @@
 #include "search/spr/regraft_tests.h"
 
+#include <optional>
+
 #include "core/base/console.h"
 #include "core/tree/edits.h"
 #include "model/likelihood/likelihood.h"
 #include "model/likelihood/partials.h"
+#include "model/likelihood/scratch_side.h"
 #include "model/parsimony/parsimony.h"
 #include "search/optimise/one_branch.h"
 #include "search/spr/move_list.h"
@@ -72,6 +75,8 @@ void Test_One_Spr_Target_Recur(const Node* from, Node* node, PrunedSubtree& subt
   if (subtree.place_found || Is_Tip(node)) return;
   const Optimiz* optim = tree->mod->optim;
   for (int slot : Slots_Away_From(node, from)) {
+    std::optional<ScratchSide> near_side;
+    if (By_Likelihood(tree)) near_side.emplace(tree, node->b[slot], node);
     Update_Side(tree, node->b[slot], node);
     const int depth = ++tree->path_depth;
     tree->path_nodes[depth] = node->v[slot];

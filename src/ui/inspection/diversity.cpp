@@ -8,8 +8,8 @@
 
 void Subtree_Union(const Node* node, Edge* edge, const Tree* tree) {
   const auto [first_slot, second_slot] = Slots_Away_From(node, Other_End(edge, node));
-  const AlignedArray<uint32_t>& first = Side_Beyond(node, first_slot).ui->values;
-  const AlignedArray<uint32_t>& second = Side_Beyond(node, second_slot).ui->values;
+  const std::span<uint32_t> first = Side_Beyond(node, first_slot).ui->values;
+  const std::span<uint32_t> second = Side_Beyond(node, second_slot).ui->values;
   Stamped<uint32_t>* sets = Side_At(edge, node).ui;
   for (int pattern = 0; pattern < tree->n_patterns; ++pattern) {
     sets->values[pattern] = first[pattern] | second[pattern];

@@ -68,7 +68,7 @@ TEST(Edits, PruningAndGraftingMoveASubtree) {
 TEST(Edits, SideArraysStayWithTheirSubtrees) {
   std::mt19937 random(3);
   const OwnedTree tree = Tree_From(Random_Newick(10, random));
-  std::vector<AlignedArray<int>> arrays(2 * tree->edges.size());
+  std::vector<int> arrays(2 * tree->edges.size());
   for (Edge* edge : Edges(tree.get())) {
     edge->left_steps = &arrays[2 * edge->num];
     edge->rght_steps = &arrays[2 * edge->num + 1];

@@ -1,0 +1,30 @@
+// Memory for many large arrays that are released together.
+//
+// A big tree has thousands of them. Cutting them from a few long stretches lets the system back
+// them with large pages, which are far cheaper to touch for the first time.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "core/base/memory.h"
+
+struct Arena {
+  struct Release {
+    void operator()(void* stretch) const { Free(stretch); }
+  };
+  std::vector<std::unique_ptr<void, Release>> stretches;
+  void* next = nullptr;  // in the last stretch
+  size_t room = 0;
+  size_t total = 0;
+};
+
+void* Take_Bytes(Arena& arena, size_t count, size_t size);
+
+// A zero-filled array that starts on a cache line, and lives as long as the arena.
+template <typename T>
+std::span<T> Take_Array(Arena& arena, size_t count) {
+  return {static_cast<T*>(Take_Bytes(arena, count, sizeof(T))), count};
+}
