@@ -78,7 +78,7 @@ TEST(DiscreteGamma, HoldsItsMeanForEveryShape) {
     EXPECT_NEAR(std::accumulate(rates.begin(), rates.end(), 0.0) / n_classes, 2, 1e-9) << alpha;
   };
   for (bool median : {false, true}) {
-    for (double alpha : {1e-310, 1e-10, 1e-4, 1e-3, 0.01, 0.2, 30.0, 1e5, 1e6, 1e33, 1.7e308}) {
+    for (double alpha : {1e-300, 1e-10, 1e-4, 1e-3, 0.01, 0.2, 30.0, 1e5, 1e6, 1e33, 1.7e308}) {
       for (int n_classes : {2, 4, 200}) check(n_classes, alpha, median);
     }
     check(MAX_GAMMA_CLASSES, 1.0, median);

@@ -10,8 +10,8 @@ inline double* Terms_Of(Terms terms, size_t block) {
   return terms.values + block * terms.count * BLOCK;
 }
 
-inline void Class_Terms(const Layout& layout, const SideData& near, const Branch& far,
-                        const double* freqs, Terms terms) {
+[[gnu::flatten]] inline void Class_Terms(const Layout& layout, const SideData& near,
+                                         const Branch& far, const double* freqs, Terms terms) {
   const size_t n_classes = layout.n_classes, n_blocks = layout.n_blocks;
   With_State_Count(layout, [&](auto n) {
     const auto near_reader = Read_Partials(n, layout, near);
@@ -53,9 +53,10 @@ template <int STATES, typename Near, typename Far>
   return at_zero;
 }
 
-inline void Mode_Terms(const Layout& layout, const SideData& near, const SideData& far,
-                       const double* freqs, const double* projector, const double* class_weights,
-                       Terms terms) {
+[[gnu::flatten]] inline void Mode_Terms(const Layout& layout, const SideData& near,
+                                        const SideData& far, const double* freqs,
+                                        const double* projector, const double* class_weights,
+                                        Terms terms) {
   const size_t n_classes = layout.n_classes, n_blocks = layout.n_blocks;
   With_State_Count(layout, [&](auto n) {
     const auto near_reader = Read_Partials(n, layout, near, {projector, 0});
@@ -122,7 +123,8 @@ inline double Settle_Terms(const Layout& layout, const double* near_scale, const
   return Min(Max(sum + other_sum, All(SITE_LK_FLOOR)), All(1));
 }
 
-inline double Log_Likelihood(const Layout& layout, Terms terms, const double* factors) {
+[[gnu::flatten]] inline double Log_Likelihood(const Layout& layout, Terms terms,
+                                              const double* factors) {
   Lanes total = {};
   size_t block = 0;
   for (; block < layout.n_weighted_blocks; ++block) {
@@ -169,8 +171,9 @@ void Sum_Patch(const Near& near, const Far& far, size_t n_blocks, Terms ratios, 
   }
 }
 
-inline void Pair_Sums(const Layout& layout, const SideData& near, const SideData& far, Terms terms,
-                      const double* factors, double* sums) {
+[[gnu::flatten]] inline void Pair_Sums(const Layout& layout, const SideData& near,
+                                       const SideData& far, Terms terms, const double* factors,
+                                       double* sums) {
   const size_t n_classes = layout.n_classes, n_blocks = layout.n_blocks;
   for (size_t block = 0; block < n_blocks; ++block) {
     const Lanes ratio = Load(layout.weights, block) / Site_Likelihoods(terms, block, factors);

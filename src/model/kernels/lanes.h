@@ -42,14 +42,15 @@ inline Lanes All(double value) {
   return By_Part([&](int) { return Splat(value); });
 }
 
+// Plain doubles to the compiler, which therefore knows that a store changes no pointer or count.
+typedef double StoredVector __attribute__((vector_size(sizeof(Vector)), aligned(sizeof(double))));
+
 inline Vector Load_Vector(const double* values) {
-  Vector vector;
-  __builtin_memcpy(&vector, values, sizeof vector);
-  return vector;
+  return *reinterpret_cast<const StoredVector*>(values);
 }
 
 inline void Store_Vector(double* values, Vector vector) {
-  __builtin_memcpy(values, &vector, sizeof vector);
+  *reinterpret_cast<StoredVector*>(values) = vector;
 }
 
 // Row `index` of an array of rows of BLOCK values.
@@ -154,9 +155,12 @@ struct Codes {
 
   Lanes Look_Up(const double* row) const {
     return By_Part([&](int k) {
-      Vector vector = {};
-      for (int lane = 0; lane < WIDTH; ++lane) vector[lane] = row[index[k * WIDTH + lane]];
-      return vector;
+      const uint8_t* at = index + k * WIDTH;
+#if defined(__AVX2__)
+      return Vector{row[at[0]], row[at[1]], row[at[2]], row[at[3]]};
+#else
+      return Vector{row[at[0]], row[at[1]]};
+#endif
     });
   }
 #endif

@@ -65,7 +65,8 @@ template <int STATES>
   return __builtin_log(largest);
 }
 
-inline void Join_Profiles(const Layout& layout, const ProfileJoin& join, const double* pmat) {
+[[gnu::flatten]] inline void Join_Profiles(const Layout& layout, const ProfileJoin& join,
+                                           const double* pmat) {
   With_State_Count(layout, [&](auto n) {
     const size_t group_size = n() * CLASS_GROUP, size = n() * Grouped_Classes(layout.n_classes);
     const double* matrices = layout.scratch;

@@ -36,8 +36,8 @@ template <int STATES, typename First, typename Second>
   return largest;
 }
 
-inline void Join(const Layout& layout, const Branch& first, const Branch& second, double* partials,
-                 double* scale) {
+[[gnu::flatten]] inline void Join(const Layout& layout, const Branch& first, const Branch& second,
+                                  double* partials, double* scale) {
   const size_t n_classes = layout.n_classes, n_blocks = layout.n_blocks;
   With_State_Count(layout, [&](auto n) {
     const size_t n_rows = n_classes * n();
