@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/likelihood/total_lk.h"
+#include "search/optimise/one_parameter.h"
 
 constexpr double SUFFICIENT_DECREASE = 1e-4;  // share of what the slope promises
 constexpr double PARAMETER_TOLERANCE = 1e-7;
@@ -66,7 +67,7 @@ double Backtracking_Line_Search(Tree* tree, std::span<double> parameters, double
     for (size_t i = 0; i < start.size(); ++i) {
       x[i] = parameters[i] = std::abs(start[i] + step * direction[i]);
     }
-    const double f = Return_Abs_Lk(tree);
+    const double f = As_Trial(Return_Abs_Lk, tree);
     std::ranges::copy(start, parameters.begin());
     if (f <= fold + SUFFICIENT_DECREASE * step * slope) return f;
     const Trial latest = {step, f - fold - step * slope};

@@ -54,7 +54,8 @@ static void Fit_Matrix_Parameter(const Fitting& fit, double& param, Range range)
 static void Fit_Matrix_Parameters(const Fitting& fit, std::span<double> params,
                                   LineSearch line_search, Range range, size_t n_single) {
   fit.mod->recompute_eigen = true;
-  const bool converged = BFGS(fit.tree, params, GRADIENT_TOLERANCE, GRADIENT_STEP, Return_Abs_Lk,
+  const Objective objective = [](Tree* tree) { return As_Trial(Return_Abs_Lk, tree); };
+  const bool converged = BFGS(fit.tree, params, GRADIENT_TOLERANCE, GRADIENT_STEP, objective,
                               Num_Derivative_Several_Param, line_search);
   fit.mod->recompute_eigen = false;
   if (converged) return;
@@ -100,6 +101,7 @@ static void Fit_Rates_Across_Sites(const Fitting& fit) {
 static void Fit_Frequencies(const Fitting& fit) {
   Fit_Matrix_Parameters(fit, std::span(fit.mod->eq_freqs_raw).first(N_NUCLEOTIDES),
                         Lnsrch_Nucleotide_Frequencies, RAW_FREQ_RANGE, N_NUCLEOTIDES);
+  Total_Lk(fit.tree);  // the frequencies found are no trial any more
   Report(fit, "[Nucleotide freqs.  ]");
 }
 

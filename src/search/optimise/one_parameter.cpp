@@ -1,18 +1,31 @@
 #include "search/optimise/one_parameter.h"
 
+#include <utility>
+
 #include "core/base/console.h"
 #include "core/base/fatal.h"
 #include "model/likelihood/total_lk.h"
 
+double As_Trial(double (*objective)(Tree*), Tree* tree) {
+  Model* mod = tree->mod;
+  const double ratio = mod->ts_tv_ratio;
+  const bool est_kappa = std::exchange(mod->optim->est_kappa, true);  // only a fixed ratio warns
+  const double value = objective(tree);
+  mod->optim->est_kappa = est_kappa;
+  mod->ts_tv_ratio = ratio;
+  return value;
+}
+
 double Generic_Brent(double& param, Tree* tree, Bracket bracket, double tol) {
   const auto lnL_at = [&](double value) {
     param = value;
-    return Total_Lk(tree);
+    return As_Trial(Total_Lk, tree);
   };
   const BrentSearch search =
       Brent_Maximise(bracket, tol, NO_LOWEST_TRIAL, lnL_at, Interval_Is_Small);
   Require_Convergence(search);
-  if (lnL_at(search.best.x) < search.start_value - tree->mod->optim->min_diff_lk_local) {
+  param = search.best.x;
+  if (Total_Lk(tree) < search.start_value - tree->mod->optim->min_diff_lk_local) {
     Internal_Error({"optimiz", 200});
   }
   return tree->c_lnL;

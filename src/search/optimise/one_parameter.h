@@ -11,6 +11,11 @@ struct Range {
 
 constexpr Range PINV_RANGE = {1e-4, 0.9999};
 
+// Evaluates `objective` at values that are only being tried. In F84, frequencies that cannot carry
+// ts_tv_ratio raise it; a trial does so silently and not for good, or the search could not return
+// to the best point that it has seen.
+double As_Trial(double (*objective)(Tree*), Tree* tree);
+
 // Searches until the value is known to within `tol` of itself. Returns c_lnL.
 double Generic_Brent(double& param, Tree* tree, Bracket bracket, double tol);
 
