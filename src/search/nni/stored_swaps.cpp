@@ -1,5 +1,6 @@
 #include "search/nni/stored_swaps.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -25,6 +26,14 @@ static void Reset_Scores(Tree* tree) {
   }
 }
 
+// A tie can raise the score of an edge that is selected already, which lets a neighbour through.
+// Swaps at two adjacent edges would tear the tree apart.
+static bool Touches_Any(const Edge* edge, std::span<Edge* const> others) {
+  return std::ranges::any_of(others, [&](const Edge* other) {
+    return std::ranges::count(edge->left->b, other) + std::ranges::count(edge->rght->b, other) > 0;
+  });
+}
+
 std::vector<Edge*> Select_Edges_To_Swap(const Tree* tree) {
   std::vector<Edge*> selected;
   for (Edge* edge : Edges(tree)) {
@@ -32,7 +41,7 @@ std::vector<Edge*> Select_Edges_To_Swap(const Tree* tree) {
     if (!Is_Internal(edge) || score >= -tree->mod->optim->min_diff_lk_move) continue;
     double best = Check_NNI_Scores_Around(edge->left, edge->rght, score);
     best = Check_NNI_Scores_Around(edge->rght, edge->left, best);
-    if (score <= best) selected.push_back(edge);
+    if (score <= best && !Touches_Any(edge, selected)) selected.push_back(edge);
   }
   return selected;
 }
