@@ -7,6 +7,11 @@
 #include "core/alignment/states.h"
 #include "model/substitution/closed_form.h"
 
+// Where a matrix gives a change no rate at all, its chance on the shortest branch would be rounding
+// noise of either sign, and the likelihood would depend on how it is summed. Adding this to every
+// decay gives each change a rate that is above the noise, and too small to show otherwise.
+constexpr double BACKGROUND_RATE = 1e-9;
+
 using Direction = std::vector<double>;
 
 struct Mode {
@@ -65,7 +70,7 @@ static Spectrum Make_Spectrum(std::span<const Mode> modes, const Direction& freq
   }
   for (size_t k = 0; k < modes.size(); ++k) {
     const Direction& w = modes[k].direction;
-    spectrum.decay.push_back(std::min(modes[k].decay, 0.0));
+    spectrum.decay.push_back(modes[k].decay);
     for (size_t i = 0; i < n; ++i) {
       spectrum.projector[k * n + i] = freqs[i] * w[i];
       for (size_t j = 0; j < n; ++j) spectrum.products[(k * n + i) * n + j] = w[i] * w[j];
@@ -97,7 +102,7 @@ void Take_Spectrum_From_Eigen(Model* mod) {
   const Direction freqs(mod->eq_freqs.data(), mod->eq_freqs.data() + n);
   std::vector<Mode> modes(n, {0, Direction(n)});
   for (size_t k = 0; k < n; ++k) {
-    modes[k].decay = eigen->eigvals[k];
+    modes[k].decay = std::min(eigen->eigvals[k], 0.0) - BACKGROUND_RATE;
     for (size_t i = 0; i < n; ++i) modes[k].direction[i] = eigen->eigvecs[i * n + k];
   }
   Make_Orthonormal_Without_Stationary(modes, freqs);
