@@ -1,0 +1,224 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <cmath>
+#include <regex>
+#include <sstream>
+
+#include "core/base/console.h"
+#include "core/tree/lengths.h"
+#include "model/substitution/amino_acid_tables.h"
+#include "support/program.h"
+#include "support/searching.h"
+#include "support/trees.h"
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+using testing::SizeIs;
+
+constexpr char TREE_FILE[] = "a_tazro_tree.txt";
+constexpr char SCORE[] = "Log likelihood of the current tree: ";
+
+// Of the alignment in the file "a", which must succeed.
+static Outcome Analyse(const std::string& options, const Files& files,
+                       const std::string& typed = "") {
+  Outcome run = Run_Program("-i a --r_seed 1 " + options, files, typed);
+  EXPECT_EQ(run.status, 0) << options << run.console;
+  return run;
+}
+
+static std::vector<std::string> Lines_Of(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream stream(text);
+  for (std::string line; std::getline(stream, line);) lines.push_back(line);
+  return lines;
+}
+
+static std::vector<double> Numbers_After(const std::string& label, const std::string& text) {
+  std::vector<double> numbers;
+  for (size_t at = text.find(label); at != text.npos; at = text.find(label, at + 1)) {
+    numbers.push_back(Number_After(label, text.substr(at)));
+  }
+  return numbers;
+}
+
+// The figures are those of the best trees known.
+TEST(Run, FindsAGoodTreeAndWritesItAsItScoredIt) {
+  const std::tuple<const char*, const char*, double, double> cases[] = {
+      {"primates.phy", "-m GTR -s NNI", -5719.36, 12.4},
+      {"primates.phy", "-m GTR --fast_nni", -5719.36, 12.4},
+      {"primates.phy", "-m GTR -p -s SPR", -5719.36, 1.0},
+      {"primates.phy", "-m GTR -s BEST", -5719.36, 1.0},
+      {"plastid.phy", "-m LG -s NNI", -4773.13, 29.6},
+      {"plastid.phy", "-m LG -s SPR", -4773.13, 8.2},
+  };
+  for (const auto& [name, options, best, slack] : cases) {
+    Outcome run = Analyse(std::string("-b 0 ") + options, {{"a", Example(name)}});
+    const double lnL = Number_After(SCORE, run.console);
+    EXPECT_NEAR(lnL, best, slack) << options;
+    EXPECT_THAT(run.console, Not(HasSubstr("SWITCH NEEDED")));
+    run.files["t"] = run.files[TREE_FILE];
+    const Outcome again = Analyse(Format("%s -u t -o r -a e -b 0", options), run.files);
+    EXPECT_NEAR(Number_After(SCORE, again.console), lnL, 0.1) << options;
+  }
+}
+
+TEST(Run, WritesLengthsPerSiteWhateverTheSupports) {
+  const Files files = {{"a", Example("primates.phy")}, {"t", Example("primates-rooted.nwk")}};
+  const double size = Get_Tree_Size(Tree_From(Example("primates.nwk")).get());
+  for (const std::string support : {"0", "-4", "2"}) {
+    Outcome run = Analyse("-u t -o n -t 6 -a 0.5 -v 0.25 -b " + support, files);
+    EXPECT_NEAR(Number_After(SCORE, run.console), -5791.9213, 0.002);
+    EXPECT_NEAR(Get_Tree_Size(Tree_From(run.files[TREE_FILE]).get()), size, 1e-7) << support;
+    EXPECT_NEAR(Number_After("Tree size:", run.files["a_tazro_stats.txt"]), size, 1e-5);
+  }
+}
+
+TEST(Run, IsRepeatedByItsSeed) {
+  const auto outputs = [](const std::string& options) {
+    Files files = Analyse(options, {{"a", Example("primates.phy")}}).files;
+    files.erase("a_tazro_stats.txt");  // it holds the time taken
+    return files;
+  };
+  for (const std::string options : {"-s SPR --n_rand_starts 1 --print_trace", "-b 2"}) {
+    const Files first = outputs(options);
+    EXPECT_EQ(outputs(options), first);
+    EXPECT_NE(outputs(options + " --r_seed 2"), first);
+  }
+}
+
+TEST(Run, MakesItsRandomStartsAndThenAnOrdinaryOne) {
+  Outcome run = Analyse("-s SPR --n_rand_starts 3 -b 0 -v 0.2", {{"a", Clear_Alignment()}});
+  const std::vector<double> scores = Numbers_After(SCORE, run.console);
+  const std::vector<std::string> trees = Lines_Of(run.files["a_tazro_trees.txt"]);
+  ASSERT_THAT(scores, SizeIs(4));
+  ASSERT_THAT(trees, SizeIs(4));
+  EXPECT_THAT(Numbers_After("[Random start", run.console), ElementsAre(1, 2, 3));
+  EXPECT_THAT(Numbers_After("Randomising the tree", run.console), SizeIs(3));
+  EXPECT_EQ(Number_After("Best log likelihood :", run.console), std::ranges::max(scores));
+  EXPECT_THAT(trees, testing::Contains(Lines_Of(run.files[TREE_FILE])[0]));
+  for (const std::string& tree : trees) EXPECT_EQ(Topology(tree), Topology(TRUE_TREE));
+}
+
+TEST(Run, AnalysesEachDataSetThatIsThereByItself) {
+  const std::string first = Example("primates.phy"), second = Clear_Alignment();
+  const auto tree_of = [](const std::string& alignment, const std::string& count) {
+    return Analyse("-m GTR -v e -b -2 -n " + count, {{"a", alignment}}).files[TREE_FILE];
+  };
+  EXPECT_EQ(tree_of(first + "\n" + second, "5"), tree_of(first, "1") + tree_of(second, "1"));
+}
+
+TEST(Run, PairsDataSetsWithUserTrees) {
+  const std::string alignment = Clear_Alignment() + "\n";
+  Outcome run = Analyse("-n 3 -u t -o l -b 0", {{"a", alignment + alignment + alignment},
+                                                {"t", FAR_TREE + "\n" + NEAR_TREE + "\n"}});
+  const std::vector<std::string> trees = Lines_Of(run.files[TREE_FILE]);
+  ASSERT_THAT(trees, SizeIs(2));
+  EXPECT_EQ(Topology(trees[0]), Topology(FAR_TREE));
+  EXPECT_EQ(Topology(trees[1]), Topology(NEAR_TREE));
+}
+
+TEST(Run, AnalysesEveryUserTreeAndKeepsTheBest) {
+  const Files files = {{"a", Clear_Alignment()},
+                       {"t", FAR_TREE + "\n" + TRUE_TREE + "\n" + NEAR_TREE + "\n"}};
+  const std::vector<double> scores = Numbers_After(SCORE, Analyse("-u t -o l -b 0", files).console);
+  ASSERT_THAT(scores, SizeIs(3));
+  EXPECT_TRUE(scores[0] < scores[2] && scores[2] < scores[1]);
+  for (const std::string support : {"-4", "1"}) {
+    Outcome run = Analyse("-u t -o l -b " + support, files);
+    EXPECT_THAT(Numbers_After(SCORE, run.console),
+                testing::Pointwise(testing::DoubleNear(0.01), scores));
+    ASSERT_THAT(Lines_Of(run.files[TREE_FILE]), SizeIs(1));
+    EXPECT_EQ(Topology(run.files[TREE_FILE]), Topology(TRUE_TREE));
+    EXPECT_THAT(Lines_Of(run.files["a_tazro_boot_trees.txt"]), SizeIs(support == "1" ? 3 : 0));
+  }
+}
+
+TEST(Run, WritesTheReplicatesOfEveryBootstrap) {
+  Outcome run = Analyse("-b 2 -n 2", {{"a", Clear_Alignment() + "\n" + Clear_Alignment()}});
+  EXPECT_THAT(Lines_Of(run.files["a_tazro_boot_trees.txt"]), SizeIs(4));
+  EXPECT_THAT(Numbers_After("  #", run.files["a_tazro_boot_stats.txt"]), ElementsAre(1, 2, 1, 2));
+}
+
+TEST(Run, TracesTreesWithTheirLikelihoods) {
+  Outcome run = Analyse("-u t -s BEST -m JC69 -c 1 -b 0 --print_trace",
+                        {{"a", Clear_Alignment()}, {"t", FAR_TREE}});
+  const std::vector<std::string> lines = Lines_Of(run.files["a_tazro_trace.txt"]);
+  EXPECT_GT(lines.size(), 3);
+  for (const std::string& line : lines) {
+    const Analysis analysis(Clear_Alignment(), line.substr(line.find('(')), "-m JC69 -c 1");
+    EXPECT_NEAR(Number_After("[", line), Fresh_Lk(analysis.tree), 1e-5);
+  }
+}
+
+TEST(Run, SurvivesDataThatSayNextToNothing) {
+  const std::vector<std::string> alignments[] = {{"A", "A", "A"},
+                                                 {"ACCA", "ACCA", "ACCA", "ACCA", "----"},
+                                                 {"AC--", "--GT", "CA--", "--TG", "GGAA"}};
+  for (const std::vector<std::string>& rows : alignments) {
+    for (const char* options :
+         {"-m GTR -v e -f m -s BEST", "-m F84 -b 2 -p", "-m WAG -f e -s SPR"}) {
+      for (const auto& [name, text] : Analyse(options, {{"a", Phylip(rows)}}).files) {
+        EXPECT_FALSE(std::regex_search(text, std::regex(R"(\b(nan|inf)\b)"))) << options << text;
+      }
+    }
+  }
+}
+
+TEST(Run, TakesAllSitesAsInvariableOnlyWhenNoneVaries) {
+  Outcome run = Analyse("-m JC69 -v 1", {{"a", Phylip({"ACG", "ACG", "AC-", "ACG"})}});
+  EXPECT_NEAR(Number_After(SCORE, run.console), 3 * std::log(0.25), 1e-6);
+  EXPECT_NEAR(Get_Tree_Size(Tree_From(run.files[TREE_FILE]).get()), 0, 1e-8);
+  run = Run_Program("-i a -v 1", {{"a", Clear_Alignment()}});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_THAT(run.console, HasSubstr("some sites vary"));
+}
+
+TEST(Run, RefusesToAnalyseNothing) {
+  for (const auto& [files, cause] :
+       {std::pair(Files{{"a", "\n"}, {"t", TRUE_TREE}}, "holds no data set"),
+        {Files{{"a", Clear_Alignment()}, {"t", "(t0,t1,t2)\n"}}, "holds no tree"}}) {
+    const Outcome run = Run_Program("-i a -u t", files);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_THAT(run.console, HasSubstr(cause));
+  }
+}
+
+TEST(Run, ReadsARateMatrixFileAndRefusesABadOne) {
+  std::vector<double> table(N_AMINO_ACIDS * N_AMINO_ACIDS), frequencies(N_AMINO_ACIDS);
+  Init_Qmat_WAG(table, frequencies);
+  std::string rates, no_rates, freqs, no_freqs;
+  for (int row = 0; row < N_AMINO_ACIDS; ++row) {
+    for (int column = 0; column < row; ++column) {
+      rates += Format("%.10g ", table[row * N_AMINO_ACIDS + column]);
+      no_rates += "0 ";
+    }
+    freqs += Format("%.10g\n", frequencies[row]);
+    no_freqs += "0\n";
+  }
+  const auto score = [](const std::string& matrix, const char* typed) {
+    return Run_Program(
+        "-i a -u t -o n -b 0 -d aa -m custom -a 0.7",
+        {{"a", Example("plastid.phy")}, {"t", Example("plastid.nwk")}, {"m", matrix}}, typed);
+  };
+  EXPECT_NEAR(Number_After(SCORE, score(rates + freqs, "m\n").console), -4835.3249, 0.002);
+  EXPECT_EQ(score(rates + freqs, "missing\n").status, 1);
+  for (const std::string& matrix :
+       {rates, "nan " + rates + freqs, "-1 " + rates + freqs, no_rates + freqs, rates + no_freqs}) {
+    const Outcome run = score(matrix, "m\n");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_THAT(run.console, testing::ContainsRegex("Err: .* of the rate matrix file"));
+  }
+}
+
+TEST(Run, AsksBeforeALargeAnalysisUnlessQuiet) {
+  const Files files = {{"a", Example("primates.phy")}};
+  const Outcome refused = Run_Program("-i a -c 700", files, "n\n");
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_THAT(refused.console,
+              HasSubstr("\n. WARNING: this analysis requires at least 280 Mo of memory "
+                        "space.\n\n. Do you really want to continue ? [Y/n] "));
+  EXPECT_THAT(Analyse("-c 700 -o n -b 0 --quiet", files).console,
+              testing::AllOf(HasSubstr("280 Mo"), Not(HasSubstr("[Y/n]"))));
+}

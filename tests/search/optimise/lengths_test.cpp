@@ -1,0 +1,97 @@
+#include <gmock/gmock.h>
+
+#include <cmath>
+
+#include "model/likelihood/likelihood.h"
+#include "model/likelihood/pair_table.h"
+#include "search/optimise/branch_passes.h"
+#include "search/optimise/distance_search.h"
+#include "search/optimise/one_branch.h"
+#include "search/optimise/other_searches.h"
+#include "support/console.h"
+#include "support/searching.h"
+
+// Two sequences that differ at a quarter of their sites, with a short edge between them.
+struct OneBranch : testing::Test {
+  static std::string Repeated(const std::string& sites) {
+    std::string row;
+    for (int k = 0; k < 100; ++k) row += sites;
+    return row;
+  }
+  void SetUp() override { Lk_With_All_Sides(tree); }
+
+  const Analysis analysis{Phylip({Repeated("ACGT"), Repeated("ACGA"), Repeated("????")}),
+                          "(t0:0.05,t1:0,t2:0.1);", "-m JC69 -c 1"};
+  Tree* tree = analysis.tree;
+  Edge* edge = Edge_Around(tree, {"t0"});
+  const double best_length = -0.75 * std::log(1 - 4.0 / 3 * 0.25);
+  const double best_lnL = 300 * std::log(0.75 / 4) + 100 * std::log(0.25 / 12);
+};
+
+TEST_F(OneBranch, EverySearchFindsTheClosedFormDistance) {
+  const std::function<double()> searches[] = {
+      [&] {
+        return Br_Len_Brent(edge, tree, {BL_MAX, 0.05, BL_MIN}, Limits_Of(tree->mod->optim));
+      },
+      [&] { return Br_Len_Brent_Default(edge, tree); },
+      [&] { return Fast_Br_Len(edge, tree, true); }, [&] { return Fast_Br_Len(edge, tree, false); },
+      [&] {
+        const Sample best = Br_Len_Golden(edge, tree, {0.01, 0.05, 2}, 1e-4);
+        edge->length = best.x;
+        return best.value;
+      }};
+  for (const auto& search : searches) {
+    SCOPED_TRACE(&search - searches);
+    edge->length = 0.05;
+    EXPECT_NEAR(search(), best_lnL, 1e-3);
+    EXPECT_NEAR(edge->length, best_length, 1e-3);
+  }
+}
+
+TEST_F(OneBranch, ASearchStopsWhereItsLimitsSay) {
+  const double start = tree->c_lnL;
+  EXPECT_NEAR(Br_Len_Brent(edge, tree, Bracket_Around(0.05), {1, false, 1e-4}), start, 1e-9);
+  EXPECT_EQ(edge->length, 0.05);
+  EXPECT_GT(Br_Len_Brent(edge, tree, Bracket_Around(0.05), {500, true, 1e-4}), start);
+  EXPECT_NEAR(edge->length, 0.05 + 0.381966 * 0.45, 1e-12);
+}
+
+TEST_F(OneBranch, ABracketEnclosesTheBestLength) {
+  const SampledBracket by_table =
+      Dist_F_Brak(0.01, 0.02, Expected_Pair_Counts(edge, tree), tree->mod);
+  SampledBracket by_sites = {};
+  EXPECT_THAT(Console_Output([&] { by_sites = Br_Len_Brak(0.01, 0.02, edge, tree); }),
+              testing::MatchesRegex("(fb=[0-9.]+ fc=[0-9.]+\n)+"));
+  for (const auto& [a, b, c] : {by_table, by_sites}) {
+    EXPECT_LT(a.x, best_length);
+    EXPECT_GT(c.x, best_length);
+    EXPECT_GT(b.value, std::max(a.value, c.value));
+  }
+}
+
+TEST(BranchPasses, GainAndKeepTheLikelihoodRight) {
+  const Analysis analysis = Load("primates", "-v 0.2");
+  Tree* tree = analysis.tree;
+  for (int first_tip : {0, tree->n_taxa - 1}) {
+    const double before = Lk_With_All_Sides(tree);
+    Optimize_All_Lengths(tree, first_tip);
+    EXPECT_GT(tree->c_lnL, before + 0.1);
+    EXPECT_NEAR(tree->c_lnL, Fresh_Lk(tree), 1e-7);
+  }
+  for (Node* node : Internal_Nodes(tree)) {
+    node->b[node->num % N_SLOTS]->length *= 4;
+    const double before = Lk_With_All_Sides(tree);
+    const double lnL = Triple_Dist(node, tree, node->num % 2);
+    EXPECT_GT(lnL, before);
+    EXPECT_NEAR(lnL, Fresh_Lk(tree), 1e-7);
+    for (Edge* edge : node->b) EXPECT_NEAR(Lk_At_Given_Edge(edge, tree), lnL, 1e-7);
+  }
+}
+
+TEST_F(OneBranch, TheTestOfTheTipsOnlyRecordsWhatItFinds) {
+  const auto lengths = Lengths_By_Split(tree);
+  Optimiz_Ext_Br(tree);
+  EXPECT_NEAR(edge->nni_rec->len0, best_length, 1e-3);
+  EXPECT_EQ(Lengths_By_Split(tree), lengths);
+  Expect_Lk_Current(tree);
+}
