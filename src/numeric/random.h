@@ -1,18 +1,17 @@
 // Uniform draws. All of them come from rand(), so that one seed repeats a whole run.
 #pragma once
 
-#include <cstdint>
 #include <cstdlib>
 #include <span>
-
-constexpr int RAND_BITS = 31;
-static_assert(RAND_MAX == (int64_t{1} << RAND_BITS) - 1);
 
 // From min to max inclusive, by the remainder of one draw.
 inline int Rand_Int(int min, int max) { return min + std::rand() % (max - min + 1); }
 
 // From 0 to n - 1, by the leading digits of one draw.
-inline int Rand_Index(int n) { return static_cast<int>(int64_t{n} * std::rand() >> RAND_BITS); }
+int Rand_Index(int n);
+
+// Rand_Index for each entry in turn: the same draws, at a fraction of the cost.
+void Rand_Indices(int n, std::span<int> indices);
 
 // From 0 to 1, both included.
 inline double Uni() { return std::rand() / static_cast<double>(RAND_MAX); }

@@ -22,3 +22,15 @@ TEST(Random, PicksStatesWithTheirProbabilities) {
   for (size_t i = 0; i < probs.size(); ++i) EXPECT_NEAR(shares[i], probs[i], probs[i] / 10);
   EXPECT_FATAL(Pick_State(std::vector<double>{0, NAN, -1}), "Err in file numeric");
 }
+
+TEST(Random, DrawsInBulkContinueTheSameSequence) {
+  std::srand(7);
+  std::vector<int> one_by_one(200), in_bulk(200);
+  for (int& index : one_by_one) index = Rand_Index(1000000);
+  std::srand(7);
+  for (size_t start = 0; start < in_bulk.size(); start += 50) {
+    in_bulk[start] = Rand_Index(1000000);
+    Rand_Indices(1000000, std::span(in_bulk).subspan(start + 1, 49));
+  }
+  EXPECT_EQ(in_bulk, one_by_one);
+}

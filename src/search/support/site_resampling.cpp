@@ -19,12 +19,12 @@ static double Lead(ConfigValues values) {
 template <typename Predicate>
 static double Share_Of_Replicates(const Tree* tree, const Predicate& counts) {
   const auto& [present, first, second] = tree->nni_site_lnL;
-  const int n_sites = static_cast<int>(present.size());
+  std::vector<int> sites(present.size());
   int count = 0;
   for (int replicate = 0; replicate < REPLICATES; ++replicate) {
+    Rand_Indices(static_cast<int>(sites.size()), sites);
     ConfigValues sums = {};
-    for (int draw = 0; draw < n_sites; ++draw) {
-      const int site = Rand_Index(n_sites);
+    for (int site : sites) {
       sums = {sums[0] + present[site], sums[1] + first[site], sums[2] + second[site]};
     }
     count += counts(sums);
