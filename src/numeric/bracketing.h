@@ -23,8 +23,8 @@ struct BracketingRules {
   std::function<void(const SampledBracket&)> before_each_round = nullptr;
 };
 
-// Starts from the points a and b. The function is evaluated at the absolute value of each point.
-SampledBracket Bracket_Maximum(double a, double b, const RealFunction& function,
+// Starts from two points. The function is evaluated at the absolute value of each point.
+SampledBracket Bracket_Maximum(double first, double second, const RealFunction& function,
                                const BracketingRules& rules = {});
 
 // The state of a golden-section search: two inner points between two ends.

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+constexpr int NO_PATTERN = -1;
+
 struct Seq {
   std::string name;
   std::string chars;               // one for each site or, in a Cseq, for each pattern

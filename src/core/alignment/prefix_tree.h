@@ -6,12 +6,11 @@
 
 #include <string_view>
 
+#include "core/alignment/cseq.h"
 #include "core/settings/model.h"
 
 // Codes are below this number, so no node has more children.
 constexpr int PNODE_SLOTS = 30;
-
-constexpr int NO_PATTERN = -1;
 
 struct Pnode {
   Pnode* child = nullptr;    // the first one

@@ -32,7 +32,7 @@ struct TipOrders {
 };
 
 // Lists, in `slot` of `node`, the tips whose numbers are marked.
-static void List_Marked_Tips(Node* node, int slot, const std::vector<char>& marked,
+static void List_Marked_Tips(Node* node, int slot, const std::vector<uint8_t>& marked,
                              const TipOrders& orders) {
   std::vector<Node*> tips;
   std::vector<const char*> names;
@@ -52,7 +52,7 @@ static void List_Marked_Tips(Node* node, int slot, const std::vector<char>& mark
 // Lists the side of `a` as the complement of the side of `d`.
 static void List_Near_Side(Node* a, const Node* d, const TipOrders& orders) {
   // The edge of a tip is set against all the other tips, unless the tip itself is left out.
-  std::vector<char> marked(orders.by_number.size());
+  std::vector<uint8_t> marked(orders.by_number.size());
   for (const Node* tip : orders.by_number) marked[tip->num] = (Is_Tip(d) ? d : tip)->is_common;
   for (const Node* tip : d->side_tips[Slot_Of(d, a)]) marked[tip->num] = false;
   List_Marked_Tips(a, Slot_Of(a, d), marked, orders);

@@ -8,8 +8,6 @@
 #include "model/kernels/kernels.h"
 #include "model/likelihood/profile_plan.h"
 
-constexpr int NO_PATTERN = -1;
-
 // What Total_Lk keeps from one call to the next.
 struct ProfileCache {
   Arena memory;

@@ -37,5 +37,5 @@ void Reflect_Onto_Axis(const EigenProblem& problem, int first, std::array<double
   for (int i = 0; i < problem.evec_re.n_rows; ++i) reflect(&problem.evec_re(i, first), 1);
 
   // What is left of the bulge in the column before is rounding error.
-  for (size_t k = 1; k < SIZE && first > 0; ++k) problem.a(first + k, first - 1) = 0.0;
+  for (int k = 1; k < int{SIZE} && first > 0; ++k) problem.a(first + k, first - 1) = 0.0;
 }
