@@ -95,6 +95,12 @@ void Record_Model(const Model* source, Model* target) {
   target->use_invar = source->use_invar;
   target->pinv = source->pinv;
 
+  target->m4mod_active = source->m4mod_active;
+  if (source->m4mod) {
+    if (!target->m4mod) target->m4mod = new M4mod;
+    *target->m4mod = *source->m4mod;
+  }
+
   target->recompute_eigen = source->recompute_eigen;
   target->rate_matrix = source->rate_matrix;
   target->spectrum = source->spectrum;

@@ -107,6 +107,7 @@ struct M4mod {
   std::vector<double> hidden_freqs;
   std::vector<double> hidden_freqs_raw;
   std::vector<double> observable_freqs;
+  std::vector<double> observable_matrix;  // the rates within a class of multiplier 1
   std::array<double, N_PAIRS - 1> cov_rr_param = {1, 1, 1, 1, 1};  // relative to G<->T
   double delta = 1.0;                                              // rate of switching
   double alpha = 1.0;
@@ -194,7 +195,7 @@ void Set_Datatype(Model* mod, Datatype datatype);
 void Translate_Custom_Mod_String(Model* mod);
 
 // Copies the parameters and what is derived from them into a complete model of the same sizes.
-// The target keeps its names, its Optimiz record, use_median and its branch and covarion rates.
+// The target keeps its names, its Optimiz record, use_median and its branch rates.
 void Record_Model(const Model* source, Model* target);
 
 // A new model holding what Copy_Optimiz and Record_Model carry over. It therefore uses class means

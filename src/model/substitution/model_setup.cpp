@@ -8,6 +8,7 @@
 #include "core/base/console.h"
 #include "core/base/fatal.h"
 #include "core/base/files.h"
+#include "model/covarion/covarion.h"
 #include "model/substitution/closed_form.h"
 #include "model/substitution/matrix_file.h"
 #include "model/substitution/model_table.h"
@@ -76,11 +77,11 @@ static void Init_Nucleotide_Model(Model* mod) {
   }
 
   mod->recompute_eigen = true;
-  if (!mod->m4mod_active) Set_Model_Parameters(mod);
+  Set_Model_Parameters(mod);
   mod->recompute_eigen = code == MODEL_HKY85 || Has_Relative_Rates(code);
 }
 
-void Init_Model(const Cseq* cseq, Model* mod) {
+static void Init_Plain_Model(const Cseq* cseq, Model* mod) {
   mod->n_sites = cseq->n_sites;
   Set_Freqs(mod, cseq->obs_freqs);
   std::ranges::transform(mod->eq_freqs, mod->eq_freqs_raw.begin(),
@@ -92,4 +93,12 @@ void Init_Model(const Cseq* cseq, Model* mod) {
     Init_Nucleotide_Model(mod);
   }
   Save_Model_Parameters(mod);
+}
+
+void Init_Model(const Cseq* cseq, Model* mod) {
+  const bool is_covarion = mod->m4mod_active;
+  if (is_covarion) Switch_From_M4mod_To_Mod(mod);
+  Init_Plain_Model(cseq, mod);
+  if (mod->m4mod) Take_Observable_Process(mod);
+  if (is_covarion) Switch_From_Mod_To_M4mod(mod);
 }

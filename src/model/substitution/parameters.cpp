@@ -6,6 +6,7 @@
 
 #include "core/base/console.h"
 #include "core/base/fatal.h"
+#include "model/covarion/rate_matrix.h"
 #include "model/substitution/closed_form.h"
 #include "model/substitution/rate_matrices.h"
 #include "model/substitution/spectrum.h"
@@ -26,7 +27,7 @@ static double Normalise_Freqs(std::vector<double>& freqs) {
 }
 
 static void Derive_Estimated_Freqs(Model* mod) {
-  std::vector<double>& freqs = mod->eq_freqs;
+  std::vector<double>& freqs = mod->m4mod_active ? mod->m4mod->observable_freqs : mod->eq_freqs;
   for (size_t i = 0; i < freqs.size(); ++i) freqs[i] = std::abs(mod->eq_freqs_raw[i]);
   Normalise_Freqs(freqs);
   do {
@@ -66,10 +67,11 @@ static double Invert_With_Retries(Model* mod) {
 }
 
 static void Update_Rate_Matrix(Model* mod) {
-  if (mod->m4mod_active || mod->datatype != DATATYPE_NT) return;
-  if (Has_Relative_Rates(mod->model_code)) {
+  if (mod->m4mod_active) {
+    Update_Qmat_Covarion(mod);
+  } else if (Has_Relative_Rates(mod->model_code)) {
     Update_Qmat_GTR(mod);
-  } else {
+  } else if (mod->datatype == DATATYPE_NT) {
     Update_Qmat_HKY(mod);
   }
 }

@@ -4,7 +4,6 @@
 
 #include "core/base/fatal.h"
 
-constexpr double LEAST_PAIR_RATE = 0.001;
 constexpr double LEAST_REFERENCE_RATE = 1e-5;
 constexpr double EXCHANGEABILITY_UNIT = 100.0;  // the tables are in hundredths
 

@@ -6,6 +6,9 @@
 
 #include "core/settings/model.h"
 
+// A lower rate parameter counts as this.
+constexpr double LEAST_PAIR_RATE = 0.001;
+
 // From rr_param and pair_class. Also refreshes pair_rr.
 void Update_Qmat_GTR(Model* mod);
 

@@ -124,6 +124,7 @@ static void Fit_Covarion(const Fitting& fit) {
     Fit_Matrix_Parameter(fit, covarion->alpha, COVARION_RANGE);
     Report(fit, "[Alpha (covarion)   ]", covarion->alpha);
   }
+  if (fit.mod->datatype != DATATYPE_NT) return;
   Fit_Matrix_Parameters(fit, covarion->cov_rr_param, Lnsrch_RR_Cov_Param, COVARION_REL_RATE_RANGE,
                         covarion->cov_rr_param.size());
   Report(fit, LABEL_REL_RATES);
@@ -131,7 +132,7 @@ static void Fit_Covarion(const Fitting& fit) {
 
 void Optimiz_All_Free_Param(Tree* tree, bool verbose) {
   const Fitting fit = {tree, tree->mod, verbose};
-  Fit_Substitution_Rates(fit);
+  if (!tree->mod->m4mod_active) Fit_Substitution_Rates(fit);  // the covarion model has its own
   Fit_Rates_Across_Sites(fit);
   if (Estimates_Freqs(tree->mod)) Fit_Frequencies(fit);
   if (tree->mod->m4mod_active) Fit_Covarion(fit);

@@ -1,0 +1,128 @@
+#include "search/optimise/curvature.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "core/base/console.h"
+#include "model/likelihood/likelihood.h"
+#include "model/likelihood/sweeps.h"
+#include "numeric/inverse.h"
+#include "numeric/matrices.h"
+#include "numeric/matrix_view.h"
+#include "search/optimise/model_parameters.h"
+#include "search/support/bootstrap.h"
+
+constexpr int LONGER = 1, SHORTER = -1;
+constexpr double RELATIVE_STEP = 0.001;
+
+constexpr int N_REPLICATES = 1000;
+constexpr double REPLICATE_START_LENGTH = 0.1;
+
+// The log-likelihoods with one edge moved, and then each other edge as well. The entry of the first
+// edge has it moved alone.
+struct MovedPairs {
+  std::vector<double> both_longer, longer_shorter, both_shorter;
+};
+
+static double Moved_Length(double length, int sign, double eps) {
+  return std::abs(length * (sign > 0 ? 1 + eps : 1 - eps));
+}
+
+static std::vector<double> Lk_With_Pairs_Moved(Edge* edge, int sign, int others_sign, Tree* tree) {
+  std::vector<double> lnL(Edges(tree).size());
+  const double length = edge->length;
+  edge->length = Moved_Length(length, sign, RELATIVE_STEP);
+  lnL[edge->num] = Lk_At_Given_Edge(edge, tree);
+  for (Node* end : {edge->left, edge->rght}) {
+    if (Is_Tip(end)) continue;
+    for (int slot : Slots_Away_From(end, Other_End(edge, end))) {
+      Recurr_Hessian(end, end->v[slot], others_sign, lnL, tree, RELATIVE_STEP);
+    }
+  }
+  edge->length = length;
+  return lnL;
+}
+
+static MovedPairs Move_In_Pairs(Edge* edge, Tree* tree) {
+  const MovedPairs moved = {Lk_With_Pairs_Moved(edge, LONGER, LONGER, tree),
+                            Lk_With_Pairs_Moved(edge, LONGER, SHORTER, tree),
+                            Lk_With_Pairs_Moved(edge, SHORTER, SHORTER, tree)};
+  Update_All_Partial_Lk(edge, tree);
+  return moved;
+}
+
+// The central difference in the edges k and j, not yet divided by their steps.
+static double Second_Difference(std::span<const MovedPairs> moved, int k, int j, double unmoved) {
+  const double alike = moved[k].both_longer[j] + moved[k].both_shorter[j];
+  if (k == j) return alike - 2 * unmoved;
+  return (alike - moved[k].longer_shorter[j] - moved[j].longer_shorter[k]) / 4;
+}
+
+std::vector<double> Hessian(Tree* tree) {
+  const double unmoved = Lk_With_All_Sides(tree);
+  std::vector<MovedPairs> moved;
+  for (Edge* edge : Edges(tree)) moved.push_back(Move_In_Pairs(edge, tree));
+
+  const int n = Edge_Count(tree->n_taxa);
+  const auto step = [&](int k) { return RELATIVE_STEP * tree->edges[k]->length; };
+  std::vector<double> cells(static_cast<size_t>(n) * n);
+  const RealMatrix hessian = Square_View<double>(cells, n);
+  for (int k = 0; k < n; ++k) {
+    for (int j = k; j < n; ++j) {
+      hessian(k, j) = hessian(j, k) = Second_Difference(moved, k, j, unmoved) / (step(k) * step(j));
+    }
+  }
+  if (!Matinv(cells, n, n)) cells.clear();
+  return cells;
+}
+
+void Recurr_Hessian(Node* a, Node* d, int sign, std::span<double> lnL, Tree* tree, double eps) {
+  Edge* edge = Edge_Between(a, d);
+  Get_All_Partial_Lk_Scale(tree, edge, a);
+  const double length = std::exchange(edge->length, Moved_Length(edge->length, sign, eps));
+  lnL[edge->num] = Lk_At_Given_Edge(edge, tree);
+  edge->length = length;
+  if (Is_Tip(d)) return;
+  for (int slot : Slots_Away_From(d, a)) Recurr_Hessian(d, d->v[slot], sign, lnL, tree, eps);
+}
+
+static void Refit_To_Resampled_Sites(const std::vector<int>& sites, Tree* tree) {
+  for (Edge* edge : Edges(tree)) edge->length = REPLICATE_START_LENGTH;
+  Resample_Weights(sites, tree->cseq);
+  Round_Optimize(tree, MAX_OPTIMISATION_ROUNDS);
+}
+
+static void Add_Lengths(const Tree* tree, std::span<double> sums, RealMatrix products) {
+  for (const Edge* edge : Edges(tree)) {
+    sums[edge->num] += edge->length;
+    for (const Edge* other : Edges(tree)) {
+      products(edge->num, other->num) += edge->length * other->length;
+    }
+  }
+}
+
+std::vector<double> Covariance_Matrix(Tree* tree) {
+  Cseq* cseq = tree->cseq;
+  const std::vector<int> weights = cseq->weights, sites = List_Sites(cseq);
+  tree->mod->optim->show_progress = false;
+
+  const int n = Edge_Count(tree->n_taxa);
+  std::vector<double> means(n), cells(static_cast<size_t>(n) * n);
+  const RealMatrix covariance = Square_View<double>(cells, n);
+  for (int replicate = 0; replicate < N_REPLICATES; ++replicate) {
+    Refit_To_Resampled_Sites(sites, tree);
+    Add_Lengths(tree, means, covariance);
+    Tazro_Printf(".");
+  }
+  cseq->weights = weights;
+
+  Divide_Cells(means, N_REPLICATES);
+  Divide_Cells(cells, N_REPLICATES);
+  const double one_change = 1.0 / cseq->n_sites;
+  for (int k = 0; k < n; ++k) {
+    for (int j = 0; j < n; ++j) covariance(k, j) -= means[k] * means[j];
+    covariance(k, k) = std::max(covariance(k, k), one_change * one_change);
+  }
+  return cells;
+}

@@ -1,0 +1,3 @@
+#include "search/spr/insertion_targets.h"
+
+void Free_Tree_Ins_Tar(Tree*) {}
