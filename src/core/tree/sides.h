@@ -12,7 +12,7 @@
 // The six arrays of one side, which travel together when an edit moves a subtree.
 struct Side {
   Stamped<double>*& partials;  // null at a tip, unless double_tip_lk is set
-  double*& scale;              // logarithms of the factors taken out of partials; null at a tip
+  int32_t*& scale;             // powers of two taken out of partials; null at a tip
   Stamped<uint8_t>*& tip_vec;  // character codes of a tip that has no partials
   Stamped<uint32_t>*& ui;      // Fitch sets by pattern, a bit for each state
   int*& steps;                 // Fitch steps by pattern

@@ -90,8 +90,8 @@ struct Edge {
   // and a bootstrap replicate borrows those of the main tree.
   Stamped<double>* left_partials = nullptr;
   Stamped<double>* rght_partials = nullptr;
-  double* left_scale = nullptr;
-  double* rght_scale = nullptr;
+  int32_t* left_scale = nullptr;
+  int32_t* rght_scale = nullptr;
   Stamped<uint8_t>* left_tip_vec = nullptr;
   Stamped<uint8_t>* rght_tip_vec = nullptr;
   Stamped<uint32_t>* left_ui = nullptr;

@@ -1,7 +1,7 @@
 // The likelihood at an edge, from its two sides.
 #pragma once
 
-#include "model/kernels/exp_log.h"
+#include "model/kernels/scaling.h"
 #include "model/kernels/side_readers.h"
 
 namespace {
@@ -20,6 +20,8 @@ inline double* Terms_Of(Terms terms, size_t block) {
         const auto here = near_reader.Block(block);
         const auto there = far_reader.Block(block);
         double* rows = Terms_Of(terms, block);
+        const CommonScale common(near.scale, far.side.scale, block, n_classes);
+        Store(terms.log_scale, block, common.Logarithm());
         Store(rows, 0, {});
         for (size_t c = 0; c < n_classes; ++c) {
           Lanes sum = {};
@@ -29,7 +31,7 @@ inline double* Terms_Of(Terms terms, size_t block) {
               sum += freqs[state + r] * here.Plain(c, state + r) * arrived.row[r];
             }
           }
-          Store(rows, 1 + c, sum);
+          Store(rows, 1 + c, common.Factor(c) * sum);
         }
       }
     });
@@ -40,17 +42,17 @@ inline double* Terms_Of(Terms terms, size_t block) {
 template <int STATES, typename Near, typename Far>
 [[gnu::always_inline]] inline Lanes Project_Class(StateCount<STATES> n, size_t c, const Near& near,
                                                   const Far& far, const double* freqs,
-                                                  double* rows) {
+                                                  const Lanes& factor, double* rows) {
   Lanes at_zero = {};
   for (size_t first = 0; first < n(); first += TILE) {
     const Tile one = near.Multiplied(c, first), other = far.Multiplied(c, first);
     for (size_t r = 0; r < TILE; ++r) {
       const size_t k = first + r;
       at_zero += freqs[k] * near.Plain(c, k) * far.Plain(c, k);
-      if (k < n() - 1) Store(rows, 1 + c * (n() - 1) + k, one.row[r] * other.row[r]);
+      if (k < n() - 1) Store(rows, 1 + c * (n() - 1) + k, factor * one.row[r] * other.row[r]);
     }
   }
-  return at_zero;
+  return factor * at_zero;
 }
 
 [[gnu::flatten]] inline void Mode_Terms(const Layout& layout, const SideData& near,
@@ -65,9 +67,12 @@ template <int STATES, typename Near, typename Far>
         const auto here = near_reader.Block(block);
         const auto there = far_reader.Block(block);
         double* rows = Terms_Of(terms, block);
+        const CommonScale common(near.scale, far.scale, block, n_classes);
+        Store(terms.log_scale, block, common.Logarithm());
         Lanes at_zero = {};
         for (size_t c = 0; c < n_classes; ++c) {
-          at_zero += class_weights[c] * Project_Class(n, c, here, there, freqs, rows);
+          at_zero +=
+              class_weights[c] * Project_Class(n, c, here, there, freqs, common.Factor(c), rows);
         }
         Store(rows, 0, at_zero);
       }
@@ -90,11 +95,10 @@ template <int STATES, typename Near, typename Far>
   return scale;
 }
 
-inline double Settle_Terms(const Layout& layout, const double* near_scale, const double* far_scale,
-                           const Invariants& invariants, Terms terms) {
+inline double Settle_Terms(const Layout& layout, const Invariants& invariants, Terms terms) {
   Lanes total = {};
   for (size_t block = 0; block < layout.n_blocks; ++block) {
-    Lanes scale = Scale_Of(near_scale, block) + Scale_Of(far_scale, block);
+    Lanes scale = Load(terms.log_scale, block);
     if (invariants.states) {
       double* rows = Terms_Of(terms, block);
       const Lanes shares =
@@ -154,7 +158,7 @@ void Sum_Patch(const Near& near, const Far& far, size_t n_blocks, Terms ratios, 
   for (size_t block = 0; block < n_blocks; ++block) {
     const auto here = near.Block(block);
     const auto there = far.Block(block);
-    const Lanes ratio = Load(Terms_Of(ratios, block), 0);
+    const Lanes ratio = Load(Terms_Of(ratios, block), 1 + c);
     Tile weighted;
     for (size_t i = 0; i < TILE; ++i) weighted.row[i] = ratio * here.Plain(c, first_i + i);
     for (size_t j = 0; j < PATCH; ++j) {
@@ -177,7 +181,9 @@ void Sum_Patch(const Near& near, const Far& far, size_t n_blocks, Terms ratios, 
   const size_t n_classes = layout.n_classes, n_blocks = layout.n_blocks;
   for (size_t block = 0; block < n_blocks; ++block) {
     const Lanes ratio = Load(layout.weights, block) / Site_Likelihoods(terms, block, factors);
-    Store(Terms_Of(terms, block), 0, ratio);
+    const CommonScale common(near.scale, far.scale, block, n_classes);
+    for (size_t c = 0; c < n_classes; ++c)
+      Store(Terms_Of(terms, block), 1 + c, ratio * common.Factor(c));
   }
   With_State_Count(layout, [&](auto n) {
     const auto near_reader = Read_Partials(n, layout, near);

@@ -25,6 +25,12 @@ inline Vector To_Real(Bits integers) {
 inline Bits Exponent(Vector x) { return (Bits_Of(x) >> MANTISSA_BITS) - EXPONENT_BIAS; }
 inline Vector Mantissa(Vector x) { return Vector_Of((Bits_Of(x) & MANTISSA_MASK) | BITS_OF_ONE); }
 
+// 2^n, with n rounded to an integer; 0 when that is too small for a normal number.
+inline Vector Power_Of_Two(Vector n) {
+  const Vector rounded = Max(n, Splat(-double{EXPONENT_BIAS})) + ROUNDER;
+  return Vector_Of((Bits_Of(rounded) << MANTISSA_BITS) + BITS_OF_ONE);
+}
+
 // Of positive, normal numbers. With m near 1, log(m) = 2 (s + s^3/3 + ...) for s = (m-1) / (m+1).
 inline Vector Log(Vector x) {
   constexpr int LAST_POWER = 21;
@@ -59,9 +65,8 @@ inline Vector Exp_Minus_One(Vector x) {
   constexpr double LOWEST = -50.0;  // the result is -1 long before
   constexpr int LAST_POWER = 13;
   x = Max(x, Splat(LOWEST));
-  const Vector rounded = x * (1 / LN_2) + ROUNDER;
-  const Vector r = x - (rounded - ROUNDER) * LN_2;
-  const Vector two_to_n = Vector_Of((Bits_Of(rounded) << MANTISSA_BITS) + BITS_OF_ONE);
+  const Vector n = (x * (1 / LN_2) + ROUNDER) - ROUNDER;
+  const Vector r = x - n * LN_2, two_to_n = Power_Of_Two(n);
   return two_to_n * (r * Exp_Series<1, LAST_POWER>(r)) + (two_to_n - 1.0);
 }
 

@@ -14,8 +14,9 @@ constexpr int BLOCK = 16;
 // Room for the character codes of either data type.
 constexpr int CODE_SLOTS = 2 * BLOCK;
 
-// Partials whose largest entry falls below this are divided by it.
-constexpr double RESCALE_BELOW = 1e-50;
+// Partials of a class are scaled up once the largest of them falls below this. The product of three
+// such must still be far from underflowing.
+constexpr double RESCALE_BELOW = 1e-70;
 
 // The least likelihood that a site is given.
 constexpr double SITE_LK_FLOOR = 1e-300;
@@ -29,13 +30,15 @@ struct Layout {
   const double* weights;     // [column]
   const double* code_table;  // [state][CODE_SLOTS]: 1 where the code allows the state, else 0
   double* scratch;           // Scratch_Size values
+  int32_t* block_scale;      // room for the scales of one block
 };
 
 // One side of an edge: either partials or, for a tip, character codes.
 struct SideData {
   const double* partials;  // [block][class][state][BLOCK]
-  const double* scale;     // [column], or null for none
-  const uint8_t* codes;    // [column]
+  const int32_t*
+      scale;  // [block][class][BLOCK]: partials are to be multiplied by 2^scale. May be null.
+  const uint8_t* codes;  // [column]
 };
 
 // A side, and the transition matrices [class][from][to] that lead to it.
@@ -44,11 +47,12 @@ struct Branch {
   const double* pmat;
 };
 
-// The likelihood of each column as a sum: that of factor[t] * values[block][t][BLOCK] over the
-// terms t. The first term is the constant one, with factor 1.
+// The likelihood of each column, as exp(log_scale[column]) times the sum over the terms t of
+// factor[t] * values[block][t][BLOCK]. The first term is the constant one, with factor 1.
 struct Terms {
   double* values;
   size_t count;
+  double* log_scale;
 };
 
 // The invariable class: each column gains shares[states[column]].
@@ -78,7 +82,7 @@ static constexpr size_t Scratch_Size(size_t n_states, size_t n_classes) {
 
 struct Profiles {
   double* values;
-  double* scale;
+  int32_t* scale;  // [profile][group][CLASS_GROUP]
 };
 
 struct ProfileSources {
@@ -107,7 +111,7 @@ struct Kernels {
 
   // The side at a node, from the two branches beyond it.
   void (*join)(const Layout&, const Branch& first, const Branch& second, double* partials,
-               double* scale);
+               int32_t* scale);
 
   // Terms for an edge of known length: 0, then the likelihood under each rate class.
   // The `near` side has partials, here and below.
@@ -119,25 +123,24 @@ struct Kernels {
   void (*mode_terms)(const Layout&, const SideData& near, const SideData& far, const double* freqs,
                      const double* projector, const double* class_weights, Terms terms);
 
-  // Adds the invariable class to the terms, and returns what the two scales, either of which may be
-  // null, then add to the log-likelihood.
-  double (*settle_terms)(const Layout&, const double* near_scale, const double* far_scale,
-                         const Invariants&, Terms terms);
+  // Adds the invariable class to the terms, and returns what their scale then adds to the
+  // log-likelihood.
+  double (*settle_terms)(const Layout&, const Invariants&, Terms terms);
 
-  // The weighted sum over the columns of the logarithm of their likelihood.
+  // The weighted sum over the columns of the logarithm of their terms' sum.
   double (*log_likelihood)(const Layout&, Terms terms, const double* factors);
 
   // sums[class][i][j] = the weighted sum over the columns of near[i] * far[j] / likelihood.
-  // Overwrites the first term.
+  // Needs the class terms of the two sides, and overwrites them.
   void (*pair_sums)(const Layout&, const SideData& near, const SideData& far, Terms terms,
                     const double* factors, double* sums);
 
   // Multiplies the two sources of each profile, and carries the product over a branch.
   void (*join_profiles)(const Layout&, const ProfileJoin&, const double* pmat);
 
-  // The class terms and the scale of each column, from the three branches of a node.
+  // The class terms, from the three branches of a node.
   void (*profile_terms)(const Layout&, const ProfileColumns (&branches)[3], const double* freqs,
-                        Terms terms, double* scale);
+                        Terms terms);
 
   // Replaces each x, none above 0, by exp(x) - 1. Needs room for a whole number of blocks.
   void (*exp_minus_one)(double* values, size_t count);

@@ -85,13 +85,6 @@ inline Lanes Min(const Lanes& a, const Lanes& b) {
   return By_Part([&](int k) { return Min(a.part[k], b.part[k]); });
 }
 
-// Lane by lane, `below` where value < limit and `otherwise` elsewhere.
-inline Lanes Where_Below(const Lanes& value, double limit, const Lanes& below,
-                         const Lanes& otherwise) {
-  return By_Part(
-      [&](int k) { return value.part[k] < Splat(limit) ? below.part[k] : otherwise.part[k]; });
-}
-
 inline double Sum(Vector vector) {
   double halves[2] = {};
   for (int lane = 0; lane < WIDTH; ++lane) halves[lane % 2] += vector[lane];
@@ -104,25 +97,20 @@ inline double Sum(const Lanes& lanes) {
   return Sum(sum);
 }
 
-// A bit for each lane that is below the limit.
-inline unsigned Lanes_Below(Vector vector, double limit) {
+inline bool Any_Below(Vector vector, double limit) {
 #if defined(__AVX512F__)
-  return _mm512_cmp_pd_mask(vector, Splat(limit), _CMP_LT_OQ);
+  return _mm512_cmp_pd_mask(vector, Splat(limit), _CMP_LT_OQ) != 0;
 #elif defined(__AVX2__)
-  return _mm256_movemask_pd(_mm256_cmp_pd(vector, Splat(limit), _CMP_LT_OQ));
+  return _mm256_movemask_pd(_mm256_cmp_pd(vector, Splat(limit), _CMP_LT_OQ)) != 0;
 #else
-  return (vector[0] < limit) | (vector[1] < limit) << 1;
+  return vector[0] < limit || vector[1] < limit;
 #endif
-}
-
-inline bool All_Below(Vector vector, double limit) {
-  return Lanes_Below(vector, limit) == (1u << WIDTH) - 1;
 }
 
 inline bool Any_Below(const Lanes& lanes, double limit) {
   Vector least = lanes.part[0];
   for (int k = 1; k < PARTS; ++k) least = Min(least, lanes.part[k]);
-  return Lanes_Below(least, limit) != 0;
+  return Any_Below(least, limit);
 }
 
 // The character codes of a block, as indices into a row of CODE_SLOTS values.

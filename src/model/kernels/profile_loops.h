@@ -1,7 +1,8 @@
 // The likelihood of a subtree, once for each of its profiles rather than for each column.
 #pragma once
 
-#include "core/base/limits.h"
+#include "model/kernels/edge_loops.h"
+#include "model/kernels/scaling.h"
 #include "model/kernels/side_readers.h"
 
 namespace {
@@ -19,15 +20,16 @@ inline Vector Repeated(const double* values) {
 #endif
 }
 
-// Rearranges pmat[class][from][to] as [group][to][from][class], with zeros for the spare classes.
+// Rearranges pmat[class][from][to] as [group][to][from][class], the spare classes repeating the
+// last.
 template <int STATES>
 void Interleave_Classes(StateCount<STATES> n, size_t n_classes, const double* pmat, double* out) {
   for (size_t c = 0; c < Grouped_Classes(n_classes); ++c) {
+    const double* matrix = pmat + (c < n_classes ? c : n_classes - 1) * n() * n();
     double* group = out + c / CLASS_GROUP * CLASS_GROUP * n() * n() + c % CLASS_GROUP;
     for (size_t from = 0; from < n(); ++from) {
       for (size_t to = 0; to < n(); ++to) {
-        group[(to * n() + from) * CLASS_GROUP] =
-            c < n_classes ? pmat[(c * n() + from) * n() + to] : 0;
+        group[(to * n() + from) * CLASS_GROUP] = matrix[from * n() + to];
       }
     }
   }
@@ -57,63 +59,87 @@ template <int STATES>
   return largest;
 }
 
-[[gnu::noinline]] inline double Rescale_Profile(double* values, size_t count) {
-  double largest = 0;
-  for (size_t k = 0; k < count; ++k) largest = values[k] > largest ? values[k] : largest;
-  if (largest < PMAT_FLOOR) return 0;
-  for (size_t k = 0; k < count; ++k) values[k] /= largest;
-  return __builtin_log(largest);
+// For SPAN classes: brings the largest entry of each close to 1.
+[[gnu::noinline]] inline void Rescale_Classes(size_t n_states, double* values, int32_t* scale) {
+  Vector largest = {};
+  for (size_t state = 0; state < n_states; ++state) {
+    largest = Max(largest, Repeated(values + state * CLASS_GROUP));
+  }
+  const Vector exponent = Exponent_To_Take(largest);
+  for (size_t c = 0; c < SPAN; ++c) scale[c] += static_cast<int32_t>(exponent[c]);
+  for (size_t state = 0; state < n_states; state += STATES_PER_VECTOR) {
+    double* entries = values + state * CLASS_GROUP;
+    Store_Vector(entries, Load_Vector(entries) * Power_Of_Two(-exponent));
+  }
+}
+
+// Where the values of class c start in a profile.
+inline size_t Class_Offset(size_t n_states, size_t c) {
+  return c / CLASS_GROUP * CLASS_GROUP * n_states + c % CLASS_GROUP;
 }
 
 [[gnu::flatten]] inline void Join_Profiles(const Layout& layout, const ProfileJoin& join,
                                            const double* pmat) {
   With_State_Count(layout, [&](auto n) {
-    const size_t group_size = n() * CLASS_GROUP, size = n() * Grouped_Classes(layout.n_classes);
-    const double* matrices = layout.scratch;
+    const size_t n_classes = Grouped_Classes(layout.n_classes);
     Interleave_Classes(n, layout.n_classes, pmat, layout.scratch);
     const auto [first, second, joined, sources, count] = join;
-    for (size_t profile = 0; profile < count; ++profile) {
-      const auto [one, other] = sources[profile];
-      double* values = joined.values + profile * size;
-      Vector largest = {};
-      for (size_t group = 0; group < size; group += group_size) {
-        for (size_t c = 0; c < CLASS_GROUP; c += SPAN) {
-          largest =
-              Max(largest,
-                  Join_Classes(n, matrices + group * n() + c, first.values + one * size + group + c,
-                               second.values + other * size + group + c, values + group + c));
+    for (size_t c = 0; c < n_classes; c += SPAN) {
+      const double* matrix = layout.scratch + Class_Offset(n() * n(), c);
+      const size_t offset = Class_Offset(n(), c);
+      for (size_t profile = 0; profile < count; ++profile) {
+        const size_t one = sources[profile].first * n_classes;
+        const size_t other = sources[profile].second * n_classes, own = profile * n_classes;
+        double* values = joined.values + own * n() + offset;
+        const Vector largest = Join_Classes(n, matrix, first.values + one * n() + offset,
+                                            second.values + other * n() + offset, values);
+#pragma omp simd
+        for (size_t k = c; k < c + SPAN; ++k) {
+          joined.scale[own + k] = first.scale[one + k] + second.scale[other + k];
         }
+        if (Any_Below(largest, RESCALE_BELOW)) Rescale_Classes(n(), values, joined.scale + own + c);
       }
-      double scale = first.scale[one] + second.scale[other];
-      if (All_Below(largest, RESCALE_BELOW)) scale += Rescale_Profile(values, size);
-      joined.scale[profile] = scale;
     }
   });
 }
 
-inline void Profile_Terms(const Layout& layout, const ProfileColumns (&branches)[3],
-                          const double* freqs, Terms terms, double* scale) {
-  const size_t n = layout.n_states, size = n * Grouped_Classes(layout.n_classes);
-  for (size_t column = 0; column < layout.n_blocks * BLOCK; ++column) {
-    const double* values[3];
-    scale[column] = 0;
-    for (size_t k = 0; k < 3; ++k) {
-      const uint32_t profile = branches[k].profile_of_column[column];
-      values[k] = branches[k].profiles.values + profile * size;
-      scale[column] += branches[k].profiles.scale[profile];
+// Fills one lane of a block's class terms, and of its scales.
+inline void Score_Column(const Layout& layout, const ProfileColumns (&branches)[3], size_t column,
+                         const double* freqs, double* rows, int32_t* scale) {
+  const size_t n = layout.n_states, n_classes = layout.n_classes, lane = column % BLOCK;
+  const double* values[3];
+  const int32_t* scales[3];
+  for (size_t k = 0; k < 3; ++k) {
+    const size_t start = branches[k].profile_of_column[column] * Grouped_Classes(n_classes);
+    values[k] = branches[k].profiles.values + start * n;
+    scales[k] = branches[k].profiles.scale + start;
+  }
+  for (size_t first = 0; first < n_classes; first += SPAN) {
+    Vector sum = {};
+    for (size_t state = 0; state < n; ++state) {
+      const size_t at = Class_Offset(n, first) + state * CLASS_GROUP;
+      sum += freqs[state] * Repeated(values[0] + at) * Repeated(values[1] + at) *
+             Repeated(values[2] + at);
     }
-    double* column_terms = terms.values + column / BLOCK * terms.count * BLOCK + column % BLOCK;
-    column_terms[0] = 0;
-    for (size_t c = 0; c < layout.n_classes; c += SPAN) {
-      Vector sum = {};
-      for (size_t state = 0; state < n; ++state) {
-        const size_t at = (c / CLASS_GROUP * n + state) * CLASS_GROUP + c % CLASS_GROUP;
-        sum += freqs[state] * Repeated(values[0] + at) * Repeated(values[1] + at) *
-               Repeated(values[2] + at);
-      }
-      for (size_t k = 0; k < SPAN && c + k < layout.n_classes; ++k) {
-        column_terms[(1 + c + k) * BLOCK] = sum[k];
-      }
+    for (size_t c = first; c < first + SPAN && c < n_classes; ++c) {
+      rows[(1 + c) * BLOCK + lane] = sum[c - first];
+      scale[c * BLOCK + lane] = scales[0][c] + scales[1][c] + scales[2][c];
+    }
+  }
+}
+
+inline void Profile_Terms(const Layout& layout, const ProfileColumns (&branches)[3],
+                          const double* freqs, Terms terms) {
+  for (size_t block = 0; block < layout.n_blocks; ++block) {
+    double* rows = Terms_Of(terms, block);
+    for (size_t lane = 0; lane < BLOCK; ++lane) {
+      Score_Column(layout, branches, block * BLOCK + lane, freqs, rows, layout.block_scale);
+    }
+    const CommonScale common(layout.block_scale, nullptr, 0, layout.n_classes);
+    Store(terms.log_scale, block, common.Logarithm());
+    Store(rows, 0, {});
+    for (size_t c = 0; c < layout.n_classes; ++c) {
+      Store(rows, 1 + c, common.Factor(c) * Load(rows, 1 + c));
     }
   }
 }

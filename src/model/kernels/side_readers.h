@@ -77,10 +77,14 @@ struct TipReader {
   struct OneBlock {
     const TipReader& tip;
     Codes<STATES == 4> codes;
+    Lanes bases[4];  // the same for every class, and few enough to keep
 
-    Lanes Plain(size_t, size_t state) const {
-      return codes.Look_Up(tip.code_table + state * CODE_SLOTS);
+    OneBlock(const TipReader& reader, size_t block)
+        : tip(reader), codes(tip.codes + block * BLOCK) {
+      for (size_t state = 0; STATES == 4 && state < 4; ++state) bases[state] = Allowed(state);
     }
+    Lanes Allowed(size_t state) const { return codes.Look_Up(tip.code_table + state * CODE_SLOTS); }
+    Lanes Plain(size_t, size_t state) const { return STATES == 4 ? bases[state] : Allowed(state); }
     [[gnu::always_inline]] Tile Multiplied(size_t c, size_t first) const {
       const double* rows = tip.products + (c * tip.n() + first) * CODE_SLOTS;
       Tile tile;
@@ -89,7 +93,7 @@ struct TipReader {
     }
   };
 
-  OneBlock Block(size_t block) const { return {*this, Codes<STATES == 4>(codes + block * BLOCK)}; }
+  OneBlock Block(size_t block) const { return {*this, block}; }
 };
 
 template <int STATES>
@@ -125,10 +129,6 @@ void With_Reader(StateCount<STATES> n, const Layout& layout, const SideData& sid
   double* products = layout.scratch + table * layout.n_classes * n() * CODE_SLOTS;
   if (matrices.values) Tabulate_Codes(n, layout, matrices, products);
   body(TipReader<STATES>{n, layout.code_table, products, side.codes});
-}
-
-inline Lanes Scale_Of(const double* scale, size_t block) {
-  return scale ? Load(scale, block) : Lanes{};
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 
 static void Make_Side_Lk(const Side& side, const Node* end, const Tree* tree) {
   LkWorkspace* work = tree->lk_workspace;
-  if (!Is_Tip(end)) side.scale = Take_Array<double>(work->memory, work->capacity).data();
+  if (!Is_Tip(end)) side.scale = Make_Scale(work);
   if (Is_Tip(end) && !tree->mod->optim->double_tip_lk) {
     side.tip_vec = new Stamped<uint8_t>{Take_Array<uint8_t>(work->memory, work->capacity)};
   } else {

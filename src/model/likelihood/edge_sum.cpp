@@ -6,7 +6,7 @@
 Terms Room_For_Class_Terms(const Tree* tree) {
   LkWorkspace* work = tree->lk_workspace;
   for (int c = 0; c < tree->mod->nclasses; ++c) work->factors[1 + c] = Class_Weight(tree->mod, c);
-  return {work->terms.data(), 1 + work->layout.n_classes};
+  return {work->terms.values, 1 + work->layout.n_classes, work->terms.log_scale};
 }
 
 Terms Class_Terms_At(Edge* edge, Tree* tree) {
@@ -29,8 +29,7 @@ double Invariable_Share(const Model* mod, int state) {
   return mod->pinv * freq;
 }
 
-double Settle_Terms_Of(const double* near_scale, const double* far_scale, Terms terms,
-                       const Tree* tree) {
+double Settle_Terms_Of(Terms terms, const Tree* tree) {
   const LkWorkspace* work = tree->lk_workspace;
   const Model* mod = tree->mod;
   double shares[CODE_SLOTS] = {};
@@ -39,10 +38,15 @@ double Settle_Terms_Of(const double* near_scale, const double* far_scale, Terms 
     invariants.states = work->invar_states.data();
     for (int s = 0; s < States_Of(mod->datatype); ++s) shares[s] = Invariable_Share(mod, s);
   }
-  return Best_Kernels().settle_terms(work->layout, near_scale, far_scale, invariants, terms);
+  return Best_Kernels().settle_terms(work->layout, invariants, terms);
 }
 
 double Sum_Terms(Terms terms, const Tree* tree) {
   const LkWorkspace* work = tree->lk_workspace;
   return Best_Kernels().log_likelihood(work->layout, terms, work->factors.data());
+}
+
+double Score_Terms(Terms terms, const Tree* tree) {
+  const double scales = Settle_Terms_Of(terms, tree);
+  return scales + Sum_Terms(terms, tree);
 }

@@ -17,8 +17,10 @@ double Class_Weight(const Model* mod, int rate_class);
 double Invariable_Share(const Model* mod, int state);
 
 // Adds the invariable class to the terms, and returns what the scales add to the log-likelihood.
-double Settle_Terms_Of(const double* near_scale, const double* far_scale, Terms terms,
-                       const Tree* tree);
+double Settle_Terms_Of(Terms terms, const Tree* tree);
 
 // The log-likelihood from settled terms and the workspace's factors, without the scales.
 double Sum_Terms(Terms terms, const Tree* tree);
+
+// Both steps in one.
+double Score_Terms(Terms terms, const Tree* tree);

@@ -4,10 +4,6 @@
 #include "model/substitution/spectrum.h"
 #include "model/substitution/transitions.h"
 
-static Terms Curve_Terms(const LkWorkspace* work) {
-  return {work->terms.data(), work->factors.size()};
-}
-
 LengthCurve Project_Edge(Edge* edge, Tree* tree) {
   LkWorkspace* work = tree->lk_workspace;
   const Spectrum& spectrum = Spectrum_Of(tree->mod);
@@ -15,8 +11,8 @@ LengthCurve Project_Edge(Edge* edge, Tree* tree) {
   double* class_weights = &work->factors[1];
   for (int c = 0; c < tree->mod->nclasses; ++c) class_weights[c] = Class_Weight(tree->mod, c);
   Best_Kernels().mode_terms(work->layout, near, far, spectrum.freqs.data(),
-                            spectrum.projector.data(), class_weights, Curve_Terms(work));
-  return {tree, edge, Settle_Terms_Of(near.scale, far.scale, Curve_Terms(work), tree)};
+                            spectrum.projector.data(), class_weights, work->terms);
+  return {tree, edge, Settle_Terms_Of(work->terms, tree)};
 }
 
 double Lk_At_Length(const LengthCurve& curve, double length) {
@@ -30,5 +26,5 @@ double Lk_At_Length(const LengthCurve& curve, double length) {
     const double weight = Class_Weight(mod, c);
     for (int mode = 1; mode < mod->n_states; ++mode) *factor++ = weight * *decayed++;
   }
-  return curve.scales + Sum_Terms(Curve_Terms(tree->lk_workspace), tree);
+  return curve.scales + Sum_Terms(tree->lk_workspace->terms, tree);
 }

@@ -35,9 +35,7 @@ double Lk_From_Tip(Tree* tree, int tip) {
 
 double Lk_At_Given_Edge(Edge* edge, Tree* tree) {
   ++tree->n_edge_lk_calls;
-  const Terms terms = Class_Terms_At(edge, tree);
-  const double scales = Settle_Terms_Of(edge->left_scale, edge->rght_scale, terms, tree);
-  return tree->c_lnL = scales + Sum_Terms(terms, tree);
+  return tree->c_lnL = Score_Terms(Class_Terms_At(edge, tree), tree);
 }
 
 double Update_Lk_At_Given_Edge(Edge* edge, Tree* tree) {

@@ -10,10 +10,6 @@
 
 constexpr double UNSCORED_PATTERN = 1.0;
 
-static double Scale_In_Column(const Side& side, size_t column) {
-  return side.scale ? side.scale[column] : 0;
-}
-
 // From the scaled likelihood of the pattern, given that its site is free to vary.
 static double Log_Site_Lk(const Model* mod, int invar_state, double variable, double scale) {
   variable = std::max(variable, SITE_LK_FLOOR);
@@ -33,8 +29,7 @@ void Fill_Site_Lk(Edge* edge, Tree* tree) {
   for (size_t column = 0; column < patterns.size(); ++column) {
     const int pattern = patterns[column];
     if (pattern == NO_PATTERN) continue;
-    const double scale =
-        Scale_In_Column(Left_Side(edge), column) + Scale_In_Column(Rght_Side(edge), column);
+    const double scale = terms.log_scale[column];
     const double* column_terms =
         terms.values + column / BLOCK * terms.count * BLOCK + column % BLOCK;
     double variable = 0;

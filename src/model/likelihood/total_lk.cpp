@@ -31,14 +31,13 @@ static void Fill_Code_Store(const Layout& layout, double* values) {
 
 static ProfileCache Make_Profile_Cache(const Tree* tree) {
   const Layout& layout = tree->lk_workspace->layout;
-  const size_t profile_size = Grouped_Classes(layout.n_classes) * layout.n_states;
   ProfileCache cache;
   cache.plan = Make_Profile_Plan(tree);
   for (size_t n_profiles : cache.plan.store_sizes) {
-    cache.stores.push_back({Take_Array<double>(cache.memory, n_profiles * profile_size).data(),
-                            Take_Array<double>(cache.memory, n_profiles).data()});
+    const size_t n_scales = n_profiles * Grouped_Classes(layout.n_classes);
+    cache.stores.push_back({Take_Array<double>(cache.memory, n_scales * layout.n_states).data(),
+                            Take_Array<int32_t>(cache.memory, n_scales).data()});
   }
-  cache.column_scale = Take_Array<double>(cache.memory, layout.n_blocks * BLOCK);
   Fill_Code_Store(layout, cache.stores[CODE_STORE].values);
   return cache;
 }
@@ -74,9 +73,8 @@ double Total_Lk(Tree* tree) {
   }
   const Terms terms = Room_For_Class_Terms(tree);
   Best_Kernels().profile_terms(tree->lk_workspace->layout, branches,
-                               tree->mod->spectrum.freqs.data(), terms, cache.column_scale.data());
-  const double scales = Settle_Terms_Of(cache.column_scale.data(), nullptr, terms, tree);
-  return tree->c_lnL = scales + Sum_Terms(terms, tree);
+                               tree->mod->spectrum.freqs.data(), terms);
+  return tree->c_lnL = Score_Terms(terms, tree);
 }
 
 double Return_Abs_Lk(Tree* tree) { return std::abs(Total_Lk(tree)); }

@@ -26,7 +26,8 @@ LkWorkspace* Make_Lk_Workspace(const Tree* tree) {
   const size_t most_terms = 1 + n_classes * (n_states - 1);
   auto* work = new LkWorkspace();
   work->capacity = Blocks_For(tree->n_patterns) * BLOCK;
-  work->terms = Take_Array<double>(work->memory, most_terms * work->capacity);
+  work->terms = {Take_Array<double>(work->memory, most_terms * work->capacity).data(), most_terms,
+                 Take_Array<double>(work->memory, work->capacity).data()};
   work->factors.assign(most_terms, 1.0);
   work->weights = Take_Array<double>(work->memory, work->capacity);
   work->invar_states = Take_Array<uint8_t>(work->memory, work->capacity);
@@ -35,6 +36,7 @@ LkWorkspace* Make_Lk_Workspace(const Tree* tree) {
   work->layout.weights = work->weights.data();
   work->layout.code_table = Make_Code_Table(tree->mod, work->memory);
   work->layout.scratch = Take_Array<double>(work->memory, Scratch_Size(n_states, n_classes)).data();
+  work->layout.block_scale = Take_Array<int32_t>(work->memory, n_classes * BLOCK).data();
   return work;
 }
 
@@ -44,6 +46,10 @@ double* Room_For(Stamped<double>* partials, LkWorkspace* work) {
     partials->values = Take_Array<double>(work->memory, size);
   }
   return partials->values.data();
+}
+
+int32_t* Make_Scale(LkWorkspace* work) {
+  return Take_Array<int32_t>(work->memory, work->capacity * work->layout.n_classes).data();
 }
 
 void Lay_Out_Columns(Tree* tree) {

@@ -13,13 +13,12 @@ struct ProfileCache {
   Arena memory;
   ProfilePlan plan;
   std::vector<Profiles> stores;
-  std::span<double> column_scale;
   Stamp plan_stamp = NO_STAMP, values_stamp = NO_STAMP;
 };
 
 struct SpareSide {
   Stamped<double> partials;
-  double* scale;
+  int32_t* scale;
 };
 
 struct LkWorkspace {
@@ -34,7 +33,7 @@ struct LkWorkspace {
   std::span<uint8_t> invar_states;
   Layout layout;
 
-  std::span<double> terms;
+  Terms terms;  // with room for the most that any use needs
   std::vector<double> factors;
   std::vector<SpareSide> spares;
   size_t spares_in_use;
@@ -46,6 +45,8 @@ LkWorkspace* Make_Lk_Workspace(const Tree* tree);
 // Partials get their memory when they are first written: fitting a fixed topology, for one, never
 // needs two thirds of them.
 double* Room_For(Stamped<double>* partials, LkWorkspace* work);
+
+int32_t* Make_Scale(LkWorkspace* work);
 
 // Lays the columns out for the present weights. The tips must then be filled again.
 void Lay_Out_Columns(Tree* tree);

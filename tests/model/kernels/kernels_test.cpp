@@ -22,7 +22,8 @@ size_t At(size_t column, size_t row, size_t n_rows) {
 }
 
 struct TestSide {
-  Values partials, scale;  // a tip has the partials that its codes stand for
+  Values partials;  // a tip has those that its codes stand for
+  std::vector<int32_t> scale;
   std::vector<uint8_t> codes;
 
   SideData Data() const {
@@ -38,7 +39,22 @@ struct Bench {
   Values weights = Values(N_COLUMNS, 1.0), scratch = Values(Scratch_Size(n, n_classes));
   Values code_table = Draw(n * CODE_SLOTS), freqs = Draw(n, 1.0 / n);
   Values pmat = Draw(n_rows * n, 1.0 / n), other_pmat = Draw(n_rows * n, 1.0 / n);
-  Layout layout = {n, n_classes, N_BLOCKS, 1, weights.data(), code_table.data(), scratch.data()};
+  std::vector<int32_t> block_scale = std::vector<int32_t>(n_classes * BLOCK);
+  Layout layout = {n,
+                   n_classes,
+                   N_BLOCKS,
+                   1,
+                   weights.data(),
+                   code_table.data(),
+                   scratch.data(),
+                   block_scale.data()};
+  Values term_values = Values(N_COLUMNS * (1 + n_rows)), log_scale = Values(N_COLUMNS);
+
+  Terms Room_For(size_t count) { return {term_values.data(), count, log_scale.data()}; }
+
+  double Term(Terms terms, size_t column, size_t term) const {
+    return term_values[At(column, term, terms.count)] * std::exp(log_scale[column]);
+  }
 
   Values Draw(size_t count, double largest = 1) {
     Values values(count);
@@ -47,22 +63,25 @@ struct Bench {
     return values;
   }
 
-  // Every fifth column of an internal side has all but faded.
+  // In every fifth column of an internal side, one class has all but faded.
   TestSide Side(bool tip) {
-    TestSide side = {Draw(N_COLUMNS * n_rows), tip ? Values(N_COLUMNS) : Draw(N_COLUMNS, -50), {}};
+    TestSide side = {Draw(N_COLUMNS * n_rows), std::vector<int32_t>(N_COLUMNS * n_classes), {}};
+    for (int32_t& exponent : side.scale) exponent = tip ? 0 : -static_cast<int>(random() % 8);
     for (size_t column = 0; column < N_COLUMNS; ++column) {
       if (tip) side.codes.push_back(random() % (n == 4 ? 15 : 21));
       for (size_t row = 0; row < n_rows; ++row) {
         double& entry = side.partials[At(column, row, n_rows)];
         if (tip) entry = code_table[row % n * CODE_SLOTS + side.codes[column]];
-        if (!tip && column % 5 == 0) entry *= 1e-45;
+        if (!tip && column % 5 == 0 && row / n == column % n_classes) entry *= 1e-60;
       }
     }
     return side;
   }
 
+  // With its scale put back.
   double Entry(const TestSide& side, size_t column, size_t c, size_t state) const {
-    return side.partials[At(column, c * n + state, n_rows)];
+    return std::ldexp(side.partials[At(column, c * n + state, n_rows)],
+                      side.scale[At(column, c, n_classes)]);
   }
 
   double Dot(const double* row, const TestSide& side, size_t column, size_t c) const {
@@ -89,36 +108,33 @@ void For_Every_Shape(const Check& check) {
   }
 }
 
-#define ASSERT_CLOSE(value, expected) ASSERT_NEAR(value, expected, 1e-12 * std::abs(expected))
+#define ASSERT_CLOSE(value, expected) ASSERT_NEAR((value) / (expected), 1, 1e-12)
 
 }  // namespace
 
 TEST(Kernels, JoinTwoBranches) {
   For_Every_Shape([](Bench& b, const TestSide& near, const TestSide& far) {
     for (const TestSide& first : {near, b.Side(true)}) {
-      Values partials(N_COLUMNS * b.n_rows), scale(N_COLUMNS);
+      TestSide joined = b.Side(false);
       b.kernels.join(b.layout, {first.Data(), b.pmat.data()}, {far.Data(), b.other_pmat.data()},
-                     partials.data(), scale.data());
+                     joined.partials.data(), joined.scale.data());
       for (size_t column = 0; column < N_COLUMNS; ++column) {
-        const double taken_out = std::exp(scale[column] - first.scale[column] - far.scale[column]);
-        double largest = 0;
         for (size_t row = 0; row < b.n_rows; ++row) {
-          const double entry = partials[At(column, row, b.n_rows)];
-          largest = std::max(largest, entry);
-          ASSERT_CLOSE(entry * taken_out,
-                       b.Dot(&b.pmat[row * b.n], first, column, row / b.n) *
-                           b.Dot(&b.other_pmat[row * b.n], far, column, row / b.n));
+          const size_t c = row / b.n;
+          ASSERT_CLOSE(b.Entry(joined, column, c, row % b.n),
+                       b.Dot(&b.pmat[row * b.n], first, column, c) *
+                           b.Dot(&b.other_pmat[row * b.n], far, column, c));
         }
-        ASSERT_GE(largest, RESCALE_BELOW);
       }
+      ASSERT_GT(std::ranges::min(joined.partials), RESCALE_BELOW / 100);
     }
   });
 }
 
 TEST(Kernels, ScoreAnEdgeAndCountItsPairs) {
   For_Every_Shape([](Bench& b, const TestSide& near, const TestSide& far) {
-    Values storage(N_COLUMNS * (1 + b.n_classes)), factors = b.Draw(1 + b.n_classes, 0.1);
-    const Terms terms = {storage.data(), 1 + b.n_classes};
+    const Values factors = b.Draw(1 + b.n_classes, 0.1);
+    const Terms terms = b.Room_For(1 + b.n_classes);
     Values shares = b.Draw(CODE_SLOTS, 0.1), expected_sums(b.n_rows * b.n), sums(b.n_rows * b.n);
     std::vector<uint8_t> invariant(N_COLUMNS);
     for (uint8_t& state : invariant) state = b.random() % CODE_SLOTS;
@@ -132,8 +148,7 @@ TEST(Kernels, ScoreAnEdgeAndCountItsPairs) {
         lk += factors[1 + c] * b.freqs[i] * b.Entry(near, column, c, i) *
               b.Dot(&b.pmat[row * b.n], far, column, c);
       }
-      const double unscaled = lk * std::exp(near.scale[column] + far.scale[column]);
-      expected += b.weights[column] * std::log(unscaled + shares[invariant[column]]);
+      expected += b.weights[column] * std::log(lk + shares[invariant[column]]);
       for (size_t cell = 0; cell < sums.size(); ++cell) {
         const size_t c = cell / b.n / b.n;
         expected_sums[cell] += b.weights[column] / lk * b.Entry(near, column, c, cell / b.n % b.n) *
@@ -148,19 +163,19 @@ TEST(Kernels, ScoreAnEdgeAndCountItsPairs) {
 
     b.kernels.class_terms(b.layout, near.Data(), {far.Data(), b.pmat.data()}, b.freqs.data(),
                           terms);
-    const double scales = b.kernels.settle_terms(b.layout, near.Data().scale, far.Data().scale,
-                                                 {invariant.data(), shares.data()}, terms);
+    const double scales =
+        b.kernels.settle_terms(b.layout, {invariant.data(), shares.data()}, terms);
     ASSERT_CLOSE(scales + b.kernels.log_likelihood(b.layout, terms, factors.data()), expected);
   });
 }
 
 TEST(Kernels, ProjectTwoSides) {
   For_Every_Shape([](Bench& b, const TestSide& near, const TestSide& far) {
-    const size_t n_terms = 1 + b.n_classes * (b.n - 1);
-    Values terms(N_COLUMNS * n_terms), class_weights = b.Draw(b.n_classes);
+    const Terms terms = b.Room_For(1 + b.n_classes * (b.n - 1));
+    const Values class_weights = b.Draw(b.n_classes);
     const Values& projector = b.pmat;
     b.kernels.mode_terms(b.layout, near.Data(), far.Data(), b.freqs.data(), projector.data(),
-                         class_weights.data(), {terms.data(), n_terms});
+                         class_weights.data(), terms);
     for (size_t column = 0; column < N_COLUMNS; ++column) {
       double at_zero = 0;
       for (size_t row = 0, term = 1; row < b.n_rows; ++row) {
@@ -168,57 +183,56 @@ TEST(Kernels, ProjectTwoSides) {
         at_zero += class_weights[c] * b.freqs[k] * b.Entry(near, column, c, k) *
                    b.Entry(far, column, c, k);
         if (k == b.n - 1) continue;
-        ASSERT_CLOSE(terms[At(column, term++, n_terms)],
-                     b.Dot(&projector[k * b.n], near, column, c) *
-                         b.Dot(&projector[k * b.n], far, column, c));
+        ASSERT_CLOSE(b.Term(terms, column, term++), b.Dot(&projector[k * b.n], near, column, c) *
+                                                        b.Dot(&projector[k * b.n], far, column, c));
       }
-      ASSERT_CLOSE(terms[At(column, 0, n_terms)], at_zero);
+      ASSERT_CLOSE(b.Term(terms, column, 0), at_zero);
     }
   });
 }
 
 TEST(Kernels, JoinAndScoreProfiles) {
   For_Every_Shape([](Bench& b, const TestSide& side, const TestSide&) {
-    const size_t size = b.n * Grouped_Classes(b.n_classes);
-    const auto at = [&](size_t profile, size_t row) {
-      const size_t c = row / b.n;
-      return profile * size + (c / CLASS_GROUP * b.n + row % b.n) * CLASS_GROUP + c % CLASS_GROUP;
-    };
-    Values given(N_COLUMNS * size), given_scale = side.scale, joined(given), scale(N_COLUMNS);
+    // A profile for each column of the side.
+    const size_t n_classes = Grouped_Classes(b.n_classes);
+    Values given;
+    std::vector<int32_t> given_scale;
     std::vector<ProfileSources> sources;
     std::vector<uint32_t> shuffled;
     for (uint32_t k = 0; k < N_COLUMNS; ++k) {
-      for (size_t row = 0; row < b.n_rows; ++row)
-        given[at(k, row)] = side.partials[At(k, row, b.n_rows)];
+      for (size_t at = 0; at < n_classes * b.n; ++at) {
+        const size_t c = (at / CLASS_GROUP / b.n * CLASS_GROUP + at % CLASS_GROUP) % b.n_classes;
+        const size_t state = at / CLASS_GROUP % b.n;
+        given.push_back(side.partials[At(k, c * b.n + state, b.n_rows)]);
+        if (state == 0) given_scale.push_back(side.scale[At(k, c, b.n_classes)]);
+      }
       sources.push_back({k, k % 10});
       shuffled.push_back(7 * k % N_COLUMNS);
     }
+    Values joined = given;
+    std::vector<int32_t> scale = given_scale;
     const Profiles inputs = {given.data(), given_scale.data()},
                    outputs = {joined.data(), scale.data()};
     b.kernels.join_profiles(b.layout, {inputs, inputs, outputs, sources.data(), N_COLUMNS},
                             b.pmat.data());
-    Values terms(N_COLUMNS * (1 + b.n_classes)), column_scale(N_COLUMNS);
+    ASSERT_GE(std::ranges::min(joined), RESCALE_BELOW / 100);
+
+    const Terms terms = b.Room_For(1 + b.n_classes);
     const ProfileColumns input_columns = {inputs, shuffled.data()};
     b.kernels.profile_terms(b.layout, {input_columns, {outputs, shuffled.data()}, input_columns},
-                            b.freqs.data(), {terms.data(), 1 + b.n_classes}, column_scale.data());
-
+                            b.freqs.data(), terms);
     for (size_t column = 0; column < N_COLUMNS; ++column) {
-      const size_t k = shuffled[column];
-      Values class_lk(b.n_classes);
-      for (size_t row = 0; row < b.n_rows; ++row) {
-        for (size_t to = 0, c = row / b.n; to < b.n; ++to) {
-          class_lk[c] += b.freqs[row % b.n] * std::pow(given[at(k, row)], 2) *
-                         b.pmat[row * b.n + to] * b.Entry(side, k, c, to) *
-                         b.Entry(side, k % 10, c, to);
+      for (size_t c = 0, k = shuffled[column]; c < b.n_classes; ++c) {
+        double lk = 0;
+        for (size_t cell = 0; cell < b.n * b.n; ++cell) {
+          const size_t from = cell / b.n, to = cell % b.n;
+          lk += b.freqs[from] * std::pow(b.Entry(side, k, c, from), 2) *
+                b.pmat[c * b.n * b.n + cell] * b.Entry(side, k, c, to) *
+                b.Entry(side, k % 10, c, to);
         }
-      }
-      const double taken_out =
-          std::exp(column_scale[column] - 3 * side.scale[k] - side.scale[k % 10]);
-      for (size_t c = 0; c < b.n_classes; ++c) {
-        ASSERT_CLOSE(terms[At(column, 1 + c, 1 + b.n_classes)] * taken_out, class_lk[c]);
+        ASSERT_CLOSE(b.Term(terms, column, 1 + c), lk);
       }
     }
-    ASSERT_EQ(*std::max_element(joined.data(), joined.data() + size), 1.0);  // it had faded
   });
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <random>
 
 #include "model/likelihood/likelihood.h"
@@ -46,6 +47,20 @@ TEST(TotalLk, RescalesADeepTreeOfUnrelatedSequences) {
   for (Edge* edge : Edges(analysis.tree)) edge->length = 2;
   EXPECT_LT(Total_Lk(analysis.tree), 19 * -900);  // far below the smallest double at each site
   EXPECT_NEAR(Total_Lk(analysis.tree), Fresh_Lk(analysis.tree), 1e-8);
+}
+
+// The fast class fades far below the slow one in the conserved half, yet explains the site best.
+TEST(Likelihood, KeepsARateClassThatFadesInOneHalfOfALargeTree) {
+  std::vector<std::string> rows;
+  for (int taxon = 0; taxon < 2000; ++taxon)
+    rows.push_back({taxon < 1000 ? 'A' : "ACGT"[taxon % 4]});
+  Analysis analysis(Phylip(rows), Ladder_Newick(2000), "-m JC69 -c 2 -a 0.05");
+  Tree* tree = analysis.tree;
+  for (Edge* edge : Edges(tree)) edge->length = 20;
+  const double saturated = std::log(0.5) + 2000 * std::log(0.25);
+  EXPECT_NEAR(Total_Lk(tree), saturated, 1e-6);
+  Lk_With_All_Sides(tree);
+  for (Edge* edge : Edges(tree)) ASSERT_NEAR(Lk_At_Given_Edge(edge, tree), saturated, 1e-6);
 }
 
 TEST(ScratchSide, GivesBackTheSideAsItWas) {
