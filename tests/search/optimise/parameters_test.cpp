@@ -3,6 +3,7 @@
 #include <regex>
 
 #include "model/likelihood/likelihood.h"
+#include "search/optimise/branch_passes.h"
 #include "search/optimise/model_parameters.h"
 #include "search/optimise/other_searches.h"
 #include "support/console.h"
@@ -52,15 +53,14 @@ TEST(Fitting, ReportsTheParametersInTheirOrder) {
 
 // Transversions only, so that the ratio sinks to the least that the frequencies can carry.
 TEST(Fitting, OfF84FrequenciesIsNotUpsetByTheRatioThatATrialNeeds) {
-  const std::string alignment = Phylip({"AAAAGGGGAAGCA", "AAAAGGGGCTGAA", "AAAAGGGGAATCC"});
-  for (const char* options : {"-m F84 -f m", "-m F84 -f m -t 0.6"}) {
-    const Analysis analysis(alignment, "(t0:0.1,t1:0.1,t2:0.1);", options);
-    double before = Return_Lk(analysis.tree);
-    for (int round = 0; round < 5; ++round) {
-      Optimiz_All_Free_Param(analysis.tree, false);
-      EXPECT_GT(Fresh_Lk(analysis.tree), before - 1e-7) << options;
-      before = analysis.tree->c_lnL;
-    }
+  const Analysis analysis(Phylip({"GTAAT", "GTAAT", "GTAAT", "CTAAT", "GTAAA", "GTAAT"}), "",
+                          "-m F84 -f m");
+  Tree* tree = analysis.tree;
+  for (int round = 0; round < 5; ++round) {
+    const double before = Lk_With_All_Sides(tree);
+    Optimize_All_Lengths(tree);
+    Optimiz_All_Free_Param(tree, false);
+    EXPECT_GT(Fresh_Lk(tree), before - 1e-7);
   }
 }
 
