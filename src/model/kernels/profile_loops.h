@@ -78,28 +78,33 @@ inline size_t Class_Offset(size_t n_states, size_t c) {
   return c / CLASS_GROUP * CLASS_GROUP * n_states + c % CLASS_GROUP;
 }
 
+// Joins every profile, for the SPAN classes from c on.
+template <int STATES>
+void Join_Span(StateCount<STATES> n, size_t n_classes, size_t c, const double* matrices,
+               ProfileJoin join) {
+  const double* matrix = matrices + Class_Offset(n() * n(), c);
+  const size_t offset = Class_Offset(n(), c);
+  for (size_t profile = 0; profile < join.count; ++profile) {
+    const size_t first = join.sources[profile].first * n_classes;
+    const size_t second = join.sources[profile].second * n_classes;
+    double* values = join.joined.values + profile * n_classes * n() + offset;
+    int32_t* scale = join.joined.scale + profile * n_classes + c;
+#pragma omp simd
+    for (size_t k = 0; k < SPAN; ++k) {
+      scale[k] = join.first.scale[first + c + k] + join.second.scale[second + c + k];
+    }
+    const Vector largest = Join_Classes(n, matrix, join.first.values + first * n() + offset,
+                                        join.second.values + second * n() + offset, values);
+    if (Any_Below(largest, RESCALE_BELOW)) Rescale_Classes(n(), values, scale);
+  }
+}
+
 [[gnu::flatten]] inline void Join_Profiles(const Layout& layout, const ProfileJoin& join,
                                            const double* pmat) {
+  const size_t n_classes = Grouped_Classes(layout.n_classes);
   With_State_Count(layout, [&](auto n) {
-    const size_t n_classes = Grouped_Classes(layout.n_classes);
     Interleave_Classes(n, layout.n_classes, pmat, layout.scratch);
-    const auto [first, second, joined, sources, count] = join;
-    for (size_t c = 0; c < n_classes; c += SPAN) {
-      const double* matrix = layout.scratch + Class_Offset(n() * n(), c);
-      const size_t offset = Class_Offset(n(), c);
-      for (size_t profile = 0; profile < count; ++profile) {
-        const size_t one = sources[profile].first * n_classes;
-        const size_t other = sources[profile].second * n_classes, own = profile * n_classes;
-        double* values = joined.values + own * n() + offset;
-        const Vector largest = Join_Classes(n, matrix, first.values + one * n() + offset,
-                                            second.values + other * n() + offset, values);
-#pragma omp simd
-        for (size_t k = c; k < c + SPAN; ++k) {
-          joined.scale[own + k] = first.scale[one + k] + second.scale[other + k];
-        }
-        if (Any_Below(largest, RESCALE_BELOW)) Rescale_Classes(n(), values, joined.scale + own + c);
-      }
-    }
+    for (size_t c = 0; c < n_classes; c += SPAN) Join_Span(n, n_classes, c, layout.scratch, join);
   });
 }
 
