@@ -167,10 +167,12 @@ TEST(Run, SurvivesDataThatSayNextToNothing) {
 }
 
 TEST(Run, TakesAllSitesAsInvariableOnlyWhenNoneVaries) {
-  Outcome run = Analyse("-m JC69 -v 1", {{"a", Phylip({"ACG", "ACG", "AC-", "ACG"})}});
-  EXPECT_NEAR(Number_After(SCORE, run.console), 3 * std::log(0.25), 1e-6);
-  EXPECT_NEAR(Get_Tree_Size(Tree_From(run.files[TREE_FILE]).get()), 0, 1e-8);
-  run = Run_Program("-i a -v 1", {{"a", Clear_Alignment()}});
+  for (const char* options : {"-m JC69 -v 1", "-m JC69 -v 1 -b 2"}) {
+    Outcome run = Analyse(options, {{"a", Phylip({"ACG", "ACG", "AC-", "ACG"})}});
+    EXPECT_NEAR(Number_After(SCORE, run.console), 3 * std::log(0.25), 1e-6);
+    EXPECT_NEAR(Get_Tree_Size(Tree_From(run.files[TREE_FILE]).get()), 0, 1e-8) << options;
+  }
+  const Outcome run = Run_Program("-i a -v 1", {{"a", Clear_Alignment()}});
   EXPECT_EQ(run.status, 1);
   EXPECT_THAT(run.console, HasSubstr("some sites vary"));
 }

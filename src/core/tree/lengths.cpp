@@ -1,11 +1,13 @@
 #include "core/tree/lengths.h"
 
+#include "core/base/limits.h"
+
 void Br_Len_Involving_Invar(Tree* tree) {
   for (Edge* edge : Edges(tree)) edge->length *= 1.0 - tree->mod->pinv;
 }
 
 void Br_Len_Not_Involving_Invar(Tree* tree) {
-  for (Edge* edge : Edges(tree)) edge->length /= 1.0 - tree->mod->pinv;
+  for (Edge* edge : Edges(tree)) edge->length = Clamp_Length(edge->length / (1 - tree->mod->pinv));
 }
 
 double Get_Tree_Size(Tree* tree) {

@@ -9,6 +9,7 @@
 #include "core/tree/tree.h"
 
 // From working lengths to written ones, and back, by the pinv of the tree's model.
+// Working lengths are kept within their bounds, and so are finite even when pinv is 1.
 void Br_Len_Involving_Invar(Tree* tree);
 void Br_Len_Not_Involving_Invar(Tree* tree);
 
