@@ -1,5 +1,6 @@
 #include "search/optimise/model_parameters.h"
 
+#include <algorithm>
 #include <span>
 
 #include "core/base/console.h"
@@ -23,6 +24,9 @@ constexpr Range RAW_FREQ_RANGE = {-1000, 1000};
 constexpr Range COVARION_RANGE = {0.01, 10};
 constexpr Range HIDDEN_FREQ_RANGE = {0.01, 100};
 constexpr Range COVARION_REL_RATE_RANGE = {1e-20, 1e10};
+
+// Where all sites have one rate, the shape doubles at every fit, and would overflow in the end.
+constexpr double GREATEST_ESTIMATED_ALPHA = 1e10;
 
 constexpr const char* LABEL_REL_RATES = "[GTR parameters     ]";
 constexpr const char* LABEL_ALPHA = "[Alpha              ]";
@@ -92,7 +96,8 @@ static void Fit_Rates_Across_Sites(const Fitting& fit) {
   } else if (est_pinv) {
     Optimize_Single_Param_Generic(fit.tree, mod->pinv, PINV_RANGE);
   } else if (est_alpha && mod->nclasses > 1) {
-    Optimize_Single_Param_Generic(fit.tree, mod->alpha, {mod->alpha / 2, mod->alpha * 2});
+    const Range nearby = {mod->alpha / 2, std::min(mod->alpha * 2, GREATEST_ESTIMATED_ALPHA)};
+    Optimize_Single_Param_Generic(fit.tree, mod->alpha, nearby);
   }
   if (est_alpha) Report(fit, LABEL_ALPHA, mod->alpha);
   if (est_pinv) Report(fit, LABEL_PINV, mod->pinv);

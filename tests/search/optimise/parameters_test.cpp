@@ -76,3 +76,10 @@ TEST(Fitting, ByBracketAndGoldenSectionAgreesWithBrent) {
   EXPECT_NEAR(golden.value, -lnL, 1e-6);
   EXPECT_EQ(Generic_Brak(0.5, 1, ratio, {0.1, 2}, tree).c.x, 2);
 }
+
+TEST(Fitting, KeepsTheShapeFiniteHoweverOftenItDoubles) {
+  const Analysis analysis("3 3\nA ACG\nB CCT\nC AGG\n", "(A:0.5,B:0.5,C:0.5);", "-m JC69");
+  Lk(analysis.tree);
+  for (int fit = 0; fit < 1100; ++fit) Optimiz_All_Free_Param(analysis.tree, false);
+  EXPECT_THAT(analysis.io->mod->alpha, testing::AllOf(testing::Gt(1e6), testing::Le(1e10)));
+}
