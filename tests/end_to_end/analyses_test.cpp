@@ -214,6 +214,17 @@ TEST(Run, ReadsARateMatrixFileAndRefusesABadOne) {
   }
 }
 
+TEST(Run, SurvivesARateMatrixInWhichTwoRatesDwarfTheOthers) {
+  std::string matrix;
+  for (int k = 0; k < 190; ++k) matrix += k == 62 ? "1e100 " : k == 103 ? "1e90 " : "1 ";
+  for (int k = 0; k < N_AMINO_ACIDS; ++k) matrix += "0.05 ";
+  Analyse("-u t -o l -b 0 -d aa -m custom -c 1",
+          {{"a", "4 8\nA ARNDCQEG\nB ARHILKMF\nC PSTWYVEG\nD ARNDCV-X\n"},
+           {"t", "((A:0,B:0.2):0.1,C:100,D:0.1);"},
+           {"m", matrix}},
+          "m\n");
+}
+
 TEST(Run, AsksBeforeALargeAnalysisUnlessQuiet) {
   const Files files = {{"a", Example("primates.phy")}};
   const Outcome refused = Run_Program("-i a -c 700", files, "n\n");

@@ -99,8 +99,6 @@ void Decompose_Rate_Matrix(Model* mod) {
         "\n. Eigenvalues/vectors computation does not converge : computation cancelled\n");
   }
   const double scalar = Invert_With_Retries(mod);
-  std::vector<double>& eigvals = mod->eigen_decomp->eigvals;
-  for (double& value : eigvals) value /= scalar;
-  if (!Has_Closed_Form(mod)) Take_Spectrum_From_Eigen(mod);
-  for (double& value : eigvals) value = std::exp(value);
+  for (double& value : mod->eigen_decomp->eigvals) value = std::exp(value / scalar);
+  if (!Has_Closed_Form(mod)) Take_Spectrum_From_Rate_Matrix(mod);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <span>
+#include <utility>
 
 #include "core/alignment/states.h"
 #include "model/substitution/closed_form.h"
@@ -11,6 +12,9 @@
 // noise of either sign, and the likelihood would depend on how it is summed. Adding this to every
 // decay gives each change a rate that is above the noise, and too small to show otherwise.
 constexpr double BACKGROUND_RATE = 1e-9;
+
+constexpr double NEGLIGIBLE_COUPLING = 1e-15;  // relative to the decays of the two modes
+constexpr int MOST_SWEEPS = 30;
 
 using Direction = std::vector<double>;
 
@@ -35,25 +39,65 @@ static void Remove_Component(Direction& direction, const Direction& unit, const 
   for (size_t i = 0; i < freqs.size(); ++i) direction[i] -= component * unit[i];
 }
 
-// The eigenvectors of a reversible matrix are orthogonal already, but for rounding and for those
-// that share an eigenvalue. The stationary one is known exactly, and replaces the nearest found.
-static void Make_Orthonormal_Without_Stationary(std::vector<Mode>& modes, const Direction& freqs) {
+// One for each state but the most frequent: orthonormal, and at right angles to the stationary one.
+static std::vector<Mode> Starting_Modes(const Direction& freqs) {
   Direction stationary(freqs.size(), 1.0);
   Normalise(stationary, freqs);
-  for (Mode& mode : modes) Normalise(mode.direction, freqs);
-  modes.erase(std::ranges::max_element(modes, {}, [&](const Mode& mode) {
-    return std::abs(Inner_Product(mode.direction, stationary, freqs));
-  }));
+  const size_t most_frequent = std::ranges::max_element(freqs) - freqs.begin();
+  std::vector<Mode> modes;
+  for (size_t state = 0; state < freqs.size(); ++state) {
+    if (state == most_frequent) continue;
+    Direction direction(freqs.size());
+    direction[state] = 1;
+    Remove_Component(direction, stationary, freqs);
+    for (const Mode& earlier : modes) Remove_Component(direction, earlier.direction, freqs);
+    Normalise(direction, freqs);
+    modes.push_back({0, direction});
+  }
+  return modes;
+}
 
-  for (size_t k = 0; k < modes.size(); ++k) {
-    Direction& direction = modes[k].direction;
-    // The second sweep removes what the rounding of the first has left.
-    for (int sweep = 0; sweep < 2; ++sweep) {
-      Remove_Component(direction, stationary, freqs);
-      for (size_t j = 0; j < k; ++j) Remove_Component(direction, modes[j].direction, freqs);
-      Normalise(direction, freqs);
+// Minus the inner product of one direction with the rate matrix times the other. Summed over the
+// differences between states, it keeps a slow decay from being lost beside a fast one.
+static double Coupling(const Direction& a, const Direction& b, const Model* mod) {
+  const size_t n = a.size();
+  double sum = 0;
+  for (size_t i = 0; i < n; ++i) {
+    for (size_t j = 0; j < i; ++j) {
+      sum += mod->eq_freqs[i] * mod->rate_matrix[i * n + j] * (a[i] - a[j]) * (b[i] - b[j]);
     }
   }
+  return sum;
+}
+
+// Turns two directions in their plane until they are not coupled. False if they were not before.
+static bool Uncouple(Direction& a, Direction& b, const Model* mod) {
+  const double aa = Coupling(a, a, mod), bb = Coupling(b, b, mod), ab = Coupling(a, b, mod);
+  if (std::abs(ab) <= NEGLIGIBLE_COUPLING * (aa + bb + BACKGROUND_RATE)) return false;
+  const double angle = std::atan(2 * ab / (aa - bb)) / 2;
+  const double cos = std::cos(angle), sin = std::sin(angle);
+  for (size_t i = 0; i < a.size(); ++i) {
+    a[i] = cos * a[i] + sin * std::exchange(b[i], cos * b[i] - sin * a[i]);
+  }
+  return true;
+}
+
+// The general eigenvectors will not do: where rates differ by many orders of magnitude, those of
+// the slow modes come out mixed or parallel. Turning orthonormal directions keeps them orthonormal.
+static std::vector<Mode> Modes_Of_Rate_Matrix(const Model* mod, const Direction& freqs) {
+  std::vector<Mode> modes = Starting_Modes(freqs);
+  bool turned = true;
+  for (int sweep = 0; turned && sweep < MOST_SWEEPS; ++sweep) {
+    turned = false;
+    for (size_t k = 0; k < modes.size(); ++k) {
+      for (size_t j = 0; j < k; ++j)
+        turned |= Uncouple(modes[j].direction, modes[k].direction, mod);
+    }
+  }
+  for (Mode& mode : modes) {
+    mode.decay = -Coupling(mode.direction, mode.direction, mod) - BACKGROUND_RATE;
+  }
+  return modes;
 }
 
 static Spectrum Make_Spectrum(std::span<const Mode> modes, const Direction& freqs) {
@@ -96,17 +140,9 @@ static void Take_Spectrum_From_Closed_Form(Model* mod) {
   mod->spectrum.stamp = Closed_Form_Stamp(mod);
 }
 
-void Take_Spectrum_From_Eigen(Model* mod) {
-  const size_t n = mod->n_states;
-  const EigenStruct* eigen = mod->eigen_decomp;
-  const Direction freqs(mod->eq_freqs.data(), mod->eq_freqs.data() + n);
-  std::vector<Mode> modes(n, {0, Direction(n)});
-  for (size_t k = 0; k < n; ++k) {
-    modes[k].decay = std::min(eigen->eigvals[k], 0.0) - BACKGROUND_RATE;
-    for (size_t i = 0; i < n; ++i) modes[k].direction[i] = eigen->eigvecs[i * n + k];
-  }
-  Make_Orthonormal_Without_Stationary(modes, freqs);
-  mod->spectrum = Make_Spectrum(modes, freqs);
+void Take_Spectrum_From_Rate_Matrix(Model* mod) {
+  const Direction freqs(mod->eq_freqs.data(), mod->eq_freqs.data() + mod->n_states);
+  mod->spectrum = Make_Spectrum(Modes_Of_Rate_Matrix(mod, freqs), freqs);
   mod->spectrum.stamp = Digest_Reals(Digest_Reals(NO_STAMP, freqs), mod->rate_matrix);
 }
 

@@ -3,9 +3,8 @@
 
 #include "core/settings/model.h"
 
-// Takes the spectrum from a fresh decomposition of rate_matrix, whose eigvals are still the
-// eigenvalues themselves.
-void Take_Spectrum_From_Eigen(Model* mod);
+// Needs rate_matrix to be reversible under eq_freqs.
+void Take_Spectrum_From_Rate_Matrix(Model* mod);
 
 // The spectrum to compute with. That of a closed form follows the ratios and frequencies as they
 // are now; any other is that of the last decomposition.
