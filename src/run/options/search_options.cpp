@@ -8,17 +8,21 @@
 
 // Below this, rounding alone would pass for a gain or a loss of likelihood: loops would run on and
 // the consistency checks would fail.
-constexpr double FINEST_TOLERANCE = 1e-8;
+constexpr double FINEST_GLOBAL_TOLERANCE = 1e-8;
+
+// The local one also compares sums taken at different edges. Where the model all but forbids a
+// change that the data show, those agree to fewer digits.
+constexpr double FINEST_LOCAL_TOLERANCE = 1e-5;
 
 static void Choose_Spr_Based_Search(Optimiz* optim, SearchKind kind) {
   optim->search_kind = kind;
   optim->double_tip_lk = !optim->no_varek_spr;
 }
 
-static double Tolerance_Or_Refuse(const std::string& value, const char* name) {
+static double Tolerance_Or_Refuse(const std::string& value, const char* name, double finest) {
   const double tolerance = Parse_Real(value).value_or(0);
   if (tolerance <= 0) Warn_And_Exit(Format("\n. %s must be a double greater than 0.\n", name));
-  return std::max(tolerance, FINEST_TOLERANCE);
+  return std::max(tolerance, finest);
 }
 
 void Option_Search(Input* io, const std::string& value) {
@@ -60,11 +64,13 @@ void Option_Varek_Spr(Input* io, const std::string&) {
 }
 
 void Option_Local_Tolerance(Input* io, const std::string& value) {
-  io->mod->optim->min_diff_lk_local = Tolerance_Or_Refuse(value, "Min_diff_lk_local");
+  io->mod->optim->min_diff_lk_local =
+      Tolerance_Or_Refuse(value, "Min_diff_lk_local", FINEST_LOCAL_TOLERANCE);
 }
 
 void Option_Global_Tolerance(Input* io, const std::string& value) {
-  io->mod->optim->min_diff_lk_global = Tolerance_Or_Refuse(value, "Min_diff_lk_global");
+  io->mod->optim->min_diff_lk_global =
+      Tolerance_Or_Refuse(value, "Min_diff_lk_global", FINEST_GLOBAL_TOLERANCE);
 }
 
 void Option_Move_Tolerance(Input* io, const std::string& value) {
