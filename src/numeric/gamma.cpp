@@ -37,7 +37,7 @@ static void Fill_Class_Means(std::span<double> rates, double alpha) {
   const double n_classes = rates.size();
   double below = 0.0;
   for (size_t i = 0; i + 1 < rates.size(); ++i) {
-    const double share = Share_Of_Mean((i + 1) / n_classes, alpha);
+    const double share = Share_Of_Mean((i + 1.0) / n_classes, alpha);
     rates[i] = share - below;
     below = share;
   }

@@ -45,9 +45,9 @@ static std::vector<double> Lk_With_Pairs_Moved(Edge* edge, int sign, int others_
 }
 
 static MovedPairs Move_In_Pairs(Edge* edge, Tree* tree) {
-  const MovedPairs moved = {Lk_With_Pairs_Moved(edge, LONGER, LONGER, tree),
-                            Lk_With_Pairs_Moved(edge, LONGER, SHORTER, tree),
-                            Lk_With_Pairs_Moved(edge, SHORTER, SHORTER, tree)};
+  MovedPairs moved = {Lk_With_Pairs_Moved(edge, LONGER, LONGER, tree),
+                      Lk_With_Pairs_Moved(edge, LONGER, SHORTER, tree),
+                      Lk_With_Pairs_Moved(edge, SHORTER, SHORTER, tree)};
   Update_All_Partial_Lk(edge, tree);
   return moved;
 }
