@@ -177,6 +177,14 @@ TEST(Run, TakesAllSitesAsInvariableOnlyWhenNoneVaries) {
   EXPECT_THAT(run.console, HasSubstr("some sites vary"));
 }
 
+TEST(Run, RefusesAFrequencyOfZeroOnlyForAStateThatTheDataShow) {
+  const std::string options = "-i a -m 012345 -f 1,1,0,1";
+  EXPECT_EQ(Run_Program(options, {{"a", Phylip({"ACTR", "ACTA", "CCTA"})}}).status, 0);
+  const Outcome run = Run_Program(options, {{"a", Phylip({"ACTG", "ACTA", "CCTA"})}});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_THAT(run.console, HasSubstr("'G' is given a frequency of 0"));
+}
+
 TEST(Run, RefusesToAnalyseNothing) {
   for (const auto& [files, cause] :
        {std::pair(Files{{"a", "\n"}, {"t", TRUE_TREE}}, "holds no data set"),

@@ -73,7 +73,7 @@ TEST(OutputFiles, AreLeftAloneByARefusedCommandLine) {
 
 TEST(Tolerances, FinerThanRoundingDoNotEndTheRun) {
   for (const std::string options :
-       {"--min_diff_lk_global 1e-300", "-m 001122 -f 0,0,0,1 -a 1e-10 -b 0"}) {
+       {"--min_diff_lk_global 1e-300", "-m 001122 -f 1e-30,1e-30,1e-30,1 -a 1e-10 -b 0"}) {
     const Outcome run = Run_Program("-i a --min_diff_lk_local 1e-300 " + options, Primates());
     EXPECT_EQ(run.status, 0) << run.console;
   }

@@ -5,6 +5,7 @@
 #include <numeric>
 #include <span>
 
+#include "core/alignment/states.h"
 #include "core/base/console.h"
 #include "core/base/fatal.h"
 #include "core/base/files.h"
@@ -31,6 +32,19 @@ static void Set_Freqs(Model* mod, std::span<const double> given) {
   for (double& freq : freqs) freq /= 1 + added;
 }
 
+// A frequency of 0 for a state that the data show would make their likelihood 0 on every tree.
+static void Refuse_Excluded_States(const Cseq* cseq, Datatype datatype,
+                                   std::span<const double> given) {
+  for (const Seq& seq : cseq->seqs) {
+    for (char character : seq.chars) {
+      const int state = Assign_State(character, datatype);
+      if (state == NO_STATE || given[state] > 0) continue;
+      Warn_And_Exit(
+          Format("\n. Err: '%c' is given a frequency of 0, but occurs in the data.\n", character));
+    }
+  }
+}
+
 static void Restart_Estimated_Parameters(Model* mod) {
   const Optimiz* optim = mod->optim;
   if (mod->datatype == DATATYPE_NT && optim->est_kappa) mod->ts_tv_ratio = START_TS_TV_RATIO;
@@ -54,6 +68,7 @@ static void Read_Matrix_Named_At_Console(Model* mod) {
 static void Init_Amino_Acid_Model(const Cseq* cseq, Model* mod) {
   if (mod->model_code == MODEL_CUSTOM_AA) {
     Read_Matrix_Named_At_Console(mod);
+    if (!mod->optim->non_default_freq) Refuse_Excluded_States(cseq, DATATYPE_AA, mod->eq_freqs);
   } else {
     Model_Info(mod->model_code).loader(mod->rate_matrix, mod->eq_freqs);
   }
@@ -65,10 +80,13 @@ static void Init_Amino_Acid_Model(const Cseq* cseq, Model* mod) {
   Decompose_Rate_Matrix(mod);
 }
 
-static void Init_Nucleotide_Model(Model* mod) {
+static void Init_Nucleotide_Model(const Cseq* cseq, Model* mod) {
   const ModelCode code = mod->model_code;
   if (Has_Equal_Freqs(code)) std::ranges::fill(mod->eq_freqs, 1.0 / N_NUCLEOTIDES);
-  if (code == MODEL_CUSTOM_NT && mod->optim->freq_given) Set_Freqs(mod, mod->user_freqs);
+  if (code == MODEL_CUSTOM_NT && mod->optim->freq_given) {
+    if (!Estimates_Freqs(mod)) Refuse_Excluded_States(cseq, DATATYPE_NT, mod->user_freqs);
+    Set_Freqs(mod, mod->user_freqs);
+  }
   if (!Has_Ts_Tv_Ratio(code)) mod->ts_tv_ratio = 1.0;
   mod->lambda = code == MODEL_F84 ? F84_Lambda(mod) : START_LAMBDA;
   if (code == MODEL_GTR) {
@@ -90,7 +108,7 @@ static void Init_Plain_Model(const Cseq* cseq, Model* mod) {
   if (mod->datatype == DATATYPE_AA) {
     Init_Amino_Acid_Model(cseq, mod);
   } else {
-    Init_Nucleotide_Model(mod);
+    Init_Nucleotide_Model(cseq, mod);
   }
   Save_Model_Parameters(mod);
 }
