@@ -9,6 +9,7 @@
 #include "core/tree/directions.h"
 #include "core/tree/newick_reader.h"
 #include "core/tree/sides.h"
+#include "model/kernels/kernels.h"
 #include "model/likelihood/likelihood.h"
 #include "model/likelihood/partials.h"
 #include "model/likelihood/total_lk.h"
@@ -124,4 +125,10 @@ BENCHMARK_CAPTURE(By_Taxa, total_likelihood, Total_Lk)->Apply(Taxa);
 BENCHMARK_CAPTURE(By_Taxa, branch_pass, Branch_Pass)->Apply(Taxa);
 BENCHMARK_CAPTURE(By_Taxa, direction_table, Fill_Dir_Table)->Apply(Taxa);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  Flush_Denormals_To_Zero();
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+}

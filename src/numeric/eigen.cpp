@@ -22,12 +22,21 @@ static double Largest_In_Column(RealMatrix matrix, int column) {
 }
 
 // Rounding can turn a repeated eigenvalue into a complex pair, whose two vectors have the same real
-// part. Their real and imaginary parts span the plane that was meant, in which any vector will do.
-static void Make_Vectors_Real(const EigenProblem& problem) {
+// part. If the eigenvalue has a plane of vectors, the real and imaginary parts span it. If it has
+// only one, that is the larger part, and the smaller is no eigenvector: taken by itself, a part is
+// off by the imaginary part of the eigenvalue times the other.
+static void Make_Vectors_Real(const EigenProblem& problem, double largest_entry) {
   const RealMatrix re = problem.evec_re, im = problem.evec_im;
+  const double tolerated = NEGLIGIBLE_IMAGINARY_PART * std::max(largest_entry, 1.0);
   for (int k = 0; k < problem.n; ++k) {
-    if (problem.eval_im[k] >= 0) continue;
-    const double factor = Largest_In_Column(re, k) / Largest_In_Column(im, k);
+    const double split = std::abs(problem.eval_im[k]);
+    if (split == 0) continue;
+    const double re_size = Largest_In_Column(re, k), im_size = Largest_In_Column(im, k);
+    const bool re_serves = split * im_size <= tolerated * re_size;
+    const bool im_serves = split * re_size <= tolerated * im_size;
+    const bool is_second = problem.eval_im[k] < 0;
+    if (re_serves && !(im_serves && is_second)) continue;
+    const double factor = std::max(re_size / im_size, 1.0);
     for (int i = 0; i < problem.n; ++i) re(i, k) = factor * im(i, k);
   }
   std::ranges::fill(im.cells, 0.0);
@@ -46,15 +55,17 @@ static void Sort_By_Real_Part(const EigenProblem& problem) {
 
 static EigenStatus Solve(const EigenProblem& problem, std::span<double> work) {
   if (!All_Finite(problem.a.cells)) return EIGEN_NO_CONVERGENCE;
+  double largest_entry = 0;
+  for (double entry : problem.a.cells) largest_entry = std::max(largest_entry, std::abs(entry));
   const Balancing balancing = balance(problem.a, work);
   elemhess(problem, balancing.block);
   if (!realeig(problem)) return EIGEN_NO_CONVERGENCE;
 
   const bool complex = Has_Complex_Eigenvalue(problem);
   if (problem.vectors_wanted) {
-    if (!complex) Make_Vectors_Real(problem);
     unbalance(problem.evec_re, balancing);
     unbalance(problem.evec_im, balancing);
+    if (!complex) Make_Vectors_Real(problem, largest_entry);
   }
   if (!All_Finite(problem.eval_re) || !All_Finite(problem.evec_re.cells)) {
     return EIGEN_NO_CONVERGENCE;

@@ -11,7 +11,8 @@ enum EigenStatus { EIGEN_NO_CONVERGENCE = -1, EIGEN_OK, EIGEN_COMPLEX };
 // are not touched.
 //
 // EIGEN_OK: no imaginary part exceeds 1.35e-6, and evec_re alone holds the vectors, with as many
-// independent ones for a repeated eigenvalue as the matrix has.
+// independent ones for a repeated eigenvalue as the matrix has. Where it has too few, columns are
+// parallel.
 // EIGEN_NO_CONVERGENCE, which is also the answer to entries that are not finite: no usable result.
 EigenStatus Eigen(bool vectors_wanted, std::span<double> a, int n, std::span<double> eval_re,
                   std::span<double> eval_im, std::span<double> evec_re, std::span<double> evec_im,

@@ -24,7 +24,7 @@ Approximation Extrapolate_To_Zero_Step(const std::function<double(double)>& func
     finer[0] = function(step);
     double shrinkage = 1.0;
     for (int k = 1; k <= round; ++k) {
-      shrinkage *= STEP_RATIO * STEP_RATIO;
+      shrinkage *= STEP_RATIO;
       finer[k] = (finer[k - 1] * shrinkage - coarser[k - 1]) / (shrinkage - 1);
       const double error =
           std::max(std::abs(finer[k] - finer[k - 1]), std::abs(finer[k] - coarser[k - 1]));

@@ -10,7 +10,7 @@ struct Approximation {
 };
 
 // The limit of function(step) as the step shrinks from `first_step` to 0, for a function whose
-// error goes in even powers of the step. Stops when rounding begins to tell, or after ten steps.
+// error is a power series in the step. Stops when rounding begins to tell, or after ten steps.
 Approximation Extrapolate_To_Zero_Step(const std::function<double(double)>& function,
                                        double first_step);
 

@@ -73,7 +73,7 @@ constexpr Option OPTIONS[] = {
     {"hybrid", FLAG, Store<&Optimiz::hybrid, 0>},
     {"use_median", FLAG, Store<&Model::use_median, GAMMA_MEDIAN>},
     {"run_id", VALUE, Option_Run_Id},
-    {"pars", FLAG, Store<&Input::start_tree_kind, START_TREE_PARS>, 'p'},
+    {"pars", FLAG, Option_Parsimony_Start, 'p'},
     {"quiet", FLAG, Store<&Input::quiet, true>},
     {nullptr, VALUE, Option_Frequencies, 'f'},
     {nullptr, VALUE, Option_Optimise, 'o'},
@@ -124,5 +124,5 @@ void Read_Command_Line(Input* io, int argc, char** argv) {
   Parse_Options(io, argc, argv);
   Check_Settings(io);
   if (!io->seq_stream) Warn_And_Exit("\n. Err: no sequence file was given (option '-i').\n");
-  Open_Output_Files(io);
+  Name_Output_Files(io);
 }

@@ -7,5 +7,5 @@
 // files that they name. The first bad option ends the program. May reorder `argv`.
 void Parse_Options(Input* io, int argc, char** argv);
 
-// Parse_Options, the final checks, and the opening of the output files.
+// Parse_Options, the final checks, and the naming of the output files.
 void Read_Command_Line(Input* io, int argc, char** argv);

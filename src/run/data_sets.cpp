@@ -1,6 +1,7 @@
 #include "run/data_sets.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/alignment/data_checks.h"
 #include "core/alignment/patterns.h"
@@ -41,14 +42,25 @@ static void Refuse_Impossible_Data(const Cseq* cseq, const Model* mod) {
   Warn_And_Exit("\n. Err: the proportion of invariable sites is 1, but some sites vary.\n");
 }
 
+static void Warn_Of_Fixed_Topology(Run& run) {
+  if (run.io->start_tree_kind != START_TREE_USER || run.io->mod->optim->est_topology) return;
+  if (std::exchange(run.warned_of_fixed_topology, true)) return;
+  Tazro_Printf(
+      "\n. WARNING: the topology is fixed, so every branch is found in every replicate.\n");
+}
+
 static void Add_Supports(Run& run, Cseq* cseq) {
   Input* io = run.io;
+  BestStart& best = run.best;
+  Record_Model(best.mod, io->mod);
+  io->user_tree_index = best.user_tree_index;
   if (io->mod->bootstrap != 0) {
     if (!io->quiet) Tazro_Printf("\n. Launch bootstrap analysis on the most likely tree...\n");
-    run.best_tree = Bootstrap_From_String(run.best_tree, cseq, io->mod, io);
+    Warn_Of_Fixed_Topology(run);
+    best.tree = Bootstrap_From_String(best.tree, cseq, io->mod, io);
   } else if (io->alrt_kind != ALRT_NONE) {
     if (!io->quiet) Tazro_Printf("\n. Compute aLRT branch supports on the most likely tree...\n");
-    run.best_tree = aLRT_From_String(run.best_tree, cseq, io->mod, io);
+    best.tree = aLRT_From_String(best.tree, cseq, io->mod, io);
   }
 }
 
@@ -60,7 +72,7 @@ static void Write_Best_Tree(const Run& run, bool replace) {
                  Basename(io->best_tree_name).c_str());
   }
   if (replace) Open_Or_Refuse(io->best_tree_stream, io->best_tree_name, io->best_tree_open_mode);
-  Tazro_Fprintf(io->best_tree_stream, "%s\n", run.best_tree.c_str());
+  Tazro_Fprintf(io->best_tree_stream, "%s\n", run.best.tree.c_str());
 }
 
 static void Analyse_Data_Set(Run& run, Cseq* cseq) {
@@ -68,12 +80,13 @@ static void Analyse_Data_Set(Run& run, Cseq* cseq) {
   const bool paired = io->multiple > 1 && io->n_user_trees > 1;
   const int first = paired ? run.data_set - 1 : 0, end = paired ? first + 1 : io->n_user_trees;
   Refuse_Impossible_Data(cseq, io->mod);
-  run.best_tree.clear();
+  run.best = {.tree = "", .mod = Copy_Model(io->mod)};
   for (int index = first; index < end; ++index) {
     Run_Starts(run, cseq, index);
     Add_Supports(run, cseq);
     Write_Best_Tree(run, index > first);
   }
+  Free_Model(std::exchange(run.best.mod, nullptr));
 }
 
 void Analyse_Data_Sets(Run& run) {

@@ -3,6 +3,7 @@
 #include "core/base/console.h"
 #include "core/base/memory.h"
 #include "core/settings/run_files.h"
+#include "model/kernels/kernels.h"
 #include "run/command_line.h"
 #include "run/data_sets.h"
 #include "ui/menus/dialogue.h"
@@ -10,7 +11,7 @@
 #include "ui/reports/settings.h"
 #include "ui/usage.h"
 
-// The settings of the run, from the menus or the command line, with its files open.
+// The settings of the run, from the menus or the command line, with its input files open.
 static Input* Get_Input(int argc, char** argv) {
   Input* io = Make_Input();
   Set_Defaults_Input(io);
@@ -36,6 +37,7 @@ static void Seed_Generator(int seed) {
 int main(int argc, char** argv) {
   Install_Low_Memory_Handler();
   Input* io = Get_Input(argc, argv);
+  Flush_Denormals_To_Zero();
   Seed_Generator(io->r_seed);
   Make_Model_Complete(io->mod);
 
@@ -43,7 +45,7 @@ int main(int argc, char** argv) {
   run.io = io;
   Analyse_Data_Sets(run);
   if (io->mod->optim->n_rand_starts > 1) {
-    Tazro_Printf("\n\n. Best log likelihood : %f\n", run.best_lnL);
+    Tazro_Printf("\n\n. Best log likelihood : %f\n", run.best.lnL);
   }
 
   Close_Files(io);

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/base/console.h"
+#include "core/settings/run_files.h"
 #include "core/tree/lengths.h"
 #include "core/tree/newick_writer.h"
 #include "model/likelihood/likelihood.h"
@@ -11,12 +12,19 @@
 #include "run/memory_estimate.h"
 #include "search/best_of_both.h"
 #include "search/nni/simultaneous.h"
+#include "search/optimise/branch_passes.h"
 #include "search/optimise/model_parameters.h"
 #include "search/spr/schedule.h"
 #include "search/start/prepared_tree.h"
 #include "search/start/start_tree.h"
 #include "ui/reports/site_likelihoods.h"
 #include "ui/reports/statistics.h"
+
+// Up to here a refusal or a change of mind has cost the user none of the results of an earlier run.
+static void Get_Under_Way(const Tree* first_tree) {
+  Check_Memory_Amount(first_tree);
+  Open_Output_Files(first_tree->options);
+}
 
 static Tree* Build_Starting_Tree(Run& run, Cseq* cseq) {
   Input* io = run.io;
@@ -26,8 +34,9 @@ static Tree* Build_Starting_Tree(Run& run, Cseq* cseq) {
   Link_Tree(tree, cseq, io->mod, io);
   run.start_time = tree->start_time;
   Prepare_Tree_For_Lk(tree);
-  if (!std::exchange(run.memory_checked, true)) Check_Memory_Amount(tree);
+  if (!std::exchange(run.under_way, true)) Get_Under_Way(tree);
   if (io->start_tree_kind == START_TREE_PARS) Spr_Pars(tree);
+  Fit_Overlong_User_Tree(tree);
   return tree;
 }
 
@@ -44,32 +53,34 @@ static void Improve_Tree(Tree* tree) {
   }
 }
 
+// Leaves the tree in written lengths.
 static void Score_Tree(Tree* tree) {
   tree->two_pass = false;  // the two scores are all that is still wanted
   Lk(tree);
   Pars(tree);
+  Br_Len_Involving_Invar(tree);
   Get_Tree_Size(tree);
   Tazro_Printf("\n. Log likelihood of the current tree: %f.\n", tree->c_lnL);
 }
 
 // Lists the tree among those of the random starts, and keeps it if it is the best so far.
-static void Keep_Tree(Run& run, Tree* tree) {
-  const bool listed = tree->mod->optim->n_rand_starts > 1;
-  const bool best = run.best_tree.empty() || tree->c_lnL > run.best_lnL;
-  if (listed || best) Br_Len_Involving_Invar(tree);
-  if (listed) Print_Tree(run.io->start_trees_stream, tree);
-  if (!best) return;
-  run.best_tree = Write_Tree(tree);
-  run.best_lnL = tree->c_lnL;
-  Get_Tree_Size(tree);
+static void Keep_Tree(Run& run, Tree* tree, int tree_index) {
+  if (tree->mod->optim->n_rand_starts > 1) Print_Tree(run.io->start_trees_stream, tree);
+  BestStart& best = run.best;
+  if (!best.tree.empty() && tree->c_lnL <= best.lnL) return;
+  best.tree = Write_Tree(tree);
+  best.lnL = tree->c_lnL;
+  Record_Model(tree->mod, best.mod);
+  best.user_tree_index = tree_index;
 }
 
 static void Run_One_Start(Run& run, Cseq* cseq, int start_index, int tree_index) {
-  const Input* io = run.io;
+  Input* io = run.io;
+  io->user_tree_index = tree_index;
   Tree* tree = Build_Starting_Tree(run, cseq);
   Improve_Tree(tree);
   Score_Tree(tree);
-  Keep_Tree(run, tree);
+  Keep_Tree(run, tree, tree_index);
   Print_Fp_Out(io->stats_stream, run.start_time, std::time(nullptr), tree, io, run.data_set,
                io->mod->optim->n_rand_starts > 1 ? start_index : tree_index);
   if (io->print_site_lnl) Print_Site_Lk(tree, io->site_lk_stream);

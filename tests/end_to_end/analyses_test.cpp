@@ -66,6 +66,7 @@ TEST(Run, FindsAGoodTreeAndWritesItAsItScoredIt) {
 
 TEST(Run, WritesLengthsPerSiteWhateverTheSupports) {
   const Files files = {{"a", Example("primates.phy")}, {"t", Example("primates-rooted.nwk")}};
+  const Files twice = {{"a", files.at("a")}, {"t", files.at("t") + files.at("t")}};
   const double size = Get_Tree_Size(Tree_From(Example("primates.nwk")).get());
   for (const std::string support : {"0", "-4", "2"}) {
     Outcome run = Analyse("-u t -o n -t 6 -a 0.5 -v 0.25 -b " + support, files);
@@ -73,6 +74,9 @@ TEST(Run, WritesLengthsPerSiteWhateverTheSupports) {
     EXPECT_NEAR(Get_Tree_Size(Tree_From(run.files[TREE_FILE]).get()), size, 1e-7) << support;
     EXPECT_NEAR(Number_After("Tree size:", run.files["a_tazro_stats.txt"]), size, 1e-5);
   }
+  const std::string report = Analyse("-u t -o n -v 0.25 -b 0", twice).files["a_tazro_stats.txt"];
+  const auto is_size = testing::DoubleNear(size, 1e-5);
+  EXPECT_THAT(Numbers_After("Tree size:", report), ElementsAre(is_size, is_size));
 }
 
 TEST(Run, IsRepeatedByItsSeed) {
@@ -103,20 +107,76 @@ TEST(Run, MakesItsRandomStartsAndThenAnOrdinaryOne) {
 
 TEST(Run, AnalysesEachDataSetThatIsThereByItself) {
   const std::string first = Example("primates.phy"), second = Clear_Alignment();
-  const auto tree_of = [](const std::string& alignment, const std::string& count) {
-    return Analyse("-m GTR -v e -b -2 -n " + count, {{"a", alignment}}).files[TREE_FILE];
+  const std::string purines = Phylip({"AAGGAGAGCT", "AGGGAGAGCT", "AAGAAGGGCT"});
+  const std::tuple<std::string, std::string, std::string> cases[] = {
+      {"-m GTR -v e -b -2", first, second}, {"-m F84 -t 0.2 -b -1", purines, first}};
+  for (const auto& [options, one, other] : cases) {
+    const auto tree_of = [&options = options](const std::string& alignment, const char* count) {
+      return Analyse(options + " -n " + count, {{"a", alignment}}).files[TREE_FILE];
+    };
+    EXPECT_EQ(tree_of(one + "\n" + other, "5"), tree_of(one, "1") + tree_of(other, "1")) << options;
+  }
+}
+
+TEST(Run, ReachesTheSameFitFromLengthsInAnyUnit) {
+  const auto score = [](const char* options, const char* length) {
+    const std::string tree =
+        std::regex_replace(Example("primates.nwk"), std::regex(":[^,)]+"), length);
+    const Files files = {{"a", Example("primates.phy")}, {"t", tree}};
+    return Number_After(SCORE, Analyse(Format("-u t -b 0 %s", options), files).console);
   };
-  EXPECT_EQ(tree_of(first + "\n" + second, "5"), tree_of(first, "1") + tree_of(second, "1"));
+  for (const auto& [options, length] : {std::pair("-o lr -c 1", ":1"),
+                                        {"-o lr -c 1", ":0"},
+                                        {"-m GTR -v e", ":100"},
+                                        {"-m GTR -v e -s SPR", ":4"}}) {
+    EXPECT_NEAR(score(options, length), score(options, "$&"), 0.1) << options << length;
+  }
 }
 
 TEST(Run, PairsDataSetsWithUserTrees) {
   const std::string alignment = Clear_Alignment() + "\n";
-  Outcome run = Analyse("-n 3 -u t -o l -b 0", {{"a", alignment + alignment + alignment},
+  Outcome run = Analyse("-b 1 -n 3 -u t -o l", {{"a", alignment + alignment + alignment},
                                                 {"t", FAR_TREE + "\n" + NEAR_TREE + "\n"}});
-  const std::vector<std::string> trees = Lines_Of(run.files[TREE_FILE]);
-  ASSERT_THAT(trees, SizeIs(2));
-  EXPECT_EQ(Topology(trees[0]), Topology(FAR_TREE));
-  EXPECT_EQ(Topology(trees[1]), Topology(NEAR_TREE));
+  for (const char* file : {TREE_FILE, "a_tazro_boot_trees.txt"}) {
+    const std::vector<std::string> trees = Lines_Of(run.files[file]);
+    ASSERT_THAT(trees, SizeIs(2));
+    EXPECT_EQ(Topology(trees[0]), Topology(FAR_TREE));
+    EXPECT_EQ(Topology(trees[1]), Topology(NEAR_TREE));
+  }
+}
+
+TEST(Run, MakesRandomStartsOnlyForASearchAndSpendsNoUserTreeOnThem) {
+  const Files files = {{"a", Clear_Alignment()}, {"t", FAR_TREE + "\n" + NEAR_TREE + "\n"}};
+  for (const auto& [options, n_starts] : {std::pair("-o tl", 4), {"-o l", 2}}) {
+    const Outcome run = Analyse(Format("-u t -s SPR --n_rand_starts 2 -b 0 %s", options), files);
+    EXPECT_THAT(Numbers_After(SCORE, run.console), SizeIs(n_starts)) << options;
+  }
+}
+
+TEST(Run, TestsTheBestTreeUnderItsOwnParameters) {
+  const auto tested = [](const std::string& trees) {
+    Outcome run = Analyse("-u t -o l -m K80 -b -1", {{"a", Clear_Alignment()}, {"t", trees}});
+    return Numbers_After(")", run.files[TREE_FILE]);
+  };
+  EXPECT_THAT(tested(TRUE_TREE + "\n" + FAR_TREE),
+              testing::Pointwise(testing::DoubleNear(1e-3), tested(TRUE_TREE)));
+}
+
+TEST(Run, BootstrapsAFixedUserTreeWithLengthsAndOneWarning) {
+  constexpr char WARNING[] =
+      "\n. WARNING: the topology is fixed, so every branch is found in every replicate.\n";
+  const Files files = {{"a", Clear_Alignment() + Clear_Alignment()}, {"t", TRUE_TREE}};
+  Outcome run = Analyse("-u t -o n -b 2 -n 2 --quiet", files);
+  EXPECT_THAT(Numbers_After(WARNING, run.console), SizeIs(1));
+  const double size = Number_After("Tree size:", run.files["a_tazro_stats.txt"]);
+  const std::vector<std::string> replicates = Lines_Of(run.files["a_tazro_boot_trees.txt"]);
+  EXPECT_THAT(replicates, SizeIs(4));
+  for (const std::string& tree : replicates) {
+    EXPECT_NEAR(Get_Tree_Size(Tree_From(tree).get()), size, size / 2);
+  }
+  for (const char* options : {"-u t -b 2", "-o n -b 2"}) {
+    EXPECT_THAT(Analyse(options, files).console, Not(HasSubstr(WARNING))) << options;
+  }
 }
 
 TEST(Run, AnalysesEveryUserTreeAndKeepsTheBest) {
@@ -135,8 +195,13 @@ TEST(Run, AnalysesEveryUserTreeAndKeepsTheBest) {
   }
 }
 
-TEST(Run, WritesTheReplicatesOfEveryBootstrap) {
-  Outcome run = Analyse("-b 2 -n 2", {{"a", Clear_Alignment() + "\n" + Clear_Alignment()}});
+TEST(Run, WritesTheReplicatesOfEveryBootstrapAndTracesTheRest) {
+  const Files files = {{"a", Clear_Alignment() + "\n" + Clear_Alignment()}};
+  Outcome run = Analyse("-b 2 -n 2 --print_trace --print_site_lnl", files);
+  Outcome plain = Analyse("-b 0 -n 2 --print_trace --print_site_lnl", files);
+  for (const char* file : {"a_tazro_trace.txt", "a_tazro_lk.txt"}) {
+    EXPECT_EQ(run.files[file], plain.files[file]) << file;
+  }
   EXPECT_THAT(Lines_Of(run.files["a_tazro_boot_trees.txt"]), SizeIs(4));
   EXPECT_THAT(Numbers_After("  #", run.files["a_tazro_boot_stats.txt"]), ElementsAre(1, 2, 1, 2));
 }
@@ -235,11 +300,15 @@ TEST(Run, SurvivesARateMatrixInWhichTwoRatesDwarfTheOthers) {
 
 TEST(Run, AsksBeforeALargeAnalysisUnlessQuiet) {
   const Files files = {{"a", Example("primates.phy")}};
-  const Outcome refused = Run_Program("-i a -c 700", files, "n\n");
-  EXPECT_EQ(refused.status, 1);
-  EXPECT_THAT(refused.console,
-              HasSubstr("\n. WARNING: this analysis requires at least 280 Mo of memory "
-                        "space.\n\n. Do you really want to continue ? [Y/n] "));
+  for (const auto& [answer, goes_on] :
+       {std::pair("n\n", false), {"N\n", false}, {"", false}, {"\n", true}, {"y\n", true}}) {
+    const Outcome run = Run_Program("-i a -c 700 -o n -b 0", files, answer);
+    EXPECT_EQ(run.status, goes_on ? 0 : 1) << answer;
+    EXPECT_EQ(run.files.contains(TREE_FILE), goes_on) << answer;
+    EXPECT_THAT(run.console,
+                HasSubstr("\n. WARNING: this analysis requires at least 280 Mo of memory "
+                          "space.\n\n. Do you really want to continue ? [Y/n] "));
+  }
   EXPECT_THAT(Analyse("-c 700 -o n -b 0 --quiet", files).console,
               testing::AllOf(HasSubstr("280 Mo"), Not(HasSubstr("[Y/n]"))));
 }

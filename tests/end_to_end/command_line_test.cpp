@@ -50,10 +50,12 @@ TEST(OutputFiles, AreReplacedUnlessAppendIsGiven) {
   EXPECT_THAT(replaced.files["a_tazro_stats.txt"], testing::StartsWith("\n ooo"));
 }
 
-TEST(OutputFiles, AreLeftAloneByARefusedCommandLine) {
+TEST(OutputFiles, AreLeftAloneByARunThatIsRefused) {
   const std::string folder = std::string(240, 'd') + "/" + std::string(240, 'd') + "/";
   Files files = Primates();
-  files["a_tazro_tree.txt"] = files["t"];
+  files["a_tazro_tree.txt"] = files["a_tazro_tree_x.txt"] = files["t"];
+  files["a_tazro_stats_x.txt/"] = "";
+  files["three"] = "(A,B,C);";
   files[folder + "abc"] = files[folder + "ab"] = files["a"];
   const std::pair<std::string, const char*> cases[] = {
       {"-b 0 --quiet", "no sequence file"},
@@ -62,12 +64,19 @@ TEST(OutputFiles, AreLeftAloneByARefusedCommandLine) {
       {"-i " + folder + "abc", "abc' is too long"},
       {"-i " + folder + "ab", "ab_tazro_stats.txt' is too long"},
       {"-i a --run_id no/folder", "could not be created"},
+      {"-i a --run_id x", "could not be created"},
+      {"-i a -u a_tazro_tree.txt -p", "also an output of this run"},
+      {"-i a -q", "bad symbol"},
+      {"-i a -u three", "number of tips"},
+      {"-i a -m custom", "rate matrix file name"},
   };
+  Files unchanged = files;
+  unchanged.erase("a_tazro_stats_x.txt/");
   for (const auto& [options, message] : cases) {
     const Outcome run = Run_Program(options, files);
     EXPECT_EQ(run.status, 1) << options;
     EXPECT_THAT(run.console, HasSubstr(message));
-    EXPECT_TRUE(run.files == files) << options;
+    EXPECT_TRUE(run.files == unchanged) << options;
   }
 }
 

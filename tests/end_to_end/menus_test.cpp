@@ -9,7 +9,7 @@ using testing::StartsWith;
 
 constexpr char TREE[] = "a_tazro_tree.txt", REPORT[] = "a_tazro_stats.txt";
 
-// From the first page: no search, the user's tree as it is, no supports; then its file.
+// From the first page: no search, the user's tree with its lengths, no supports; then its file.
 static const std::string SCORE_TREE = "- a - o u u l y t ";
 
 static Files Inputs(const std::string& name = "primates") {
@@ -35,6 +35,8 @@ TEST(Menus, GiveTheSameResultsAsTheCommandLine) {
        "-m TN93 -t 3 -v e -a 0.5 -c 3 --use_median -o lr -u t -b -1"},
       {"primates", "a + m m m m k 010020    e 1 2 3 4  r + u s + a y ",
        "-m 010020 -f 1,2,3,4 -c 1 -p -s spr -b 0"},
+      {"primates", "a - a - o u u l y t ", "-o n -t e -u t -b 0"},
+      {"primates", "a - a - s r o y ", "-o l -b 0"},
       {"plastid", "a d + m f a n 2 + o u u l + a y t ", "-d aa -m WAG -f e -a 2 -o n -u t -b 0"},
   };
   for (const auto& [data, answers, options] : cases) {
@@ -58,9 +60,14 @@ TEST(Menus, ReplaceOrAppendToEachEarlierFile) {
   EXPECT_THAT(run.files[REPORT], StartsWith("\n ooo"));
   EXPECT_THAT(run.files[TREE], StartsWith("earlier\n("));
 
-  run = Converse("a x x x x x x x x x x r r " + SCORE_TREE, files);
-  EXPECT_EQ(run.status, 1);
-  EXPECT_TRUE(run.files == files);
+  // Too many wrong answers, a dialogue given up, and the earlier tree as the one to start from.
+  for (const std::string& answers :
+       {"a x x x x x x x x x x r r " + SCORE_TREE, std::string("a r r + "),
+        std::string("a r r + + u u y a_tazro_tree.txt ")}) {
+    run = Converse(answers, files);
+    EXPECT_EQ(run.status, 1) << answers;
+    EXPECT_TRUE(run.files == files) << answers;
+  }
 }
 
 TEST(Menus, TouchTheBootstrapFilesOnlyToWriteThem) {
@@ -76,10 +83,12 @@ TEST(Menus, TouchTheBootstrapFilesOnlyToWriteThem) {
 }
 
 TEST(Menus, AskAgainForAMissingFileAndNameTheOutputsByTheRunId) {
-  Outcome run = Converse("b a r x " + SCORE_TREE);
+  Files files = Inputs();
+  files[TREE] = files["t"];
+  Outcome run = Converse(std::string("b a r r x - a - o u u l y ") + TREE + " ", files);
   EXPECT_THAT(run.console, HasSubstr("Can't open file 'b'"));
   EXPECT_THAT(run.files["a_tazro_tree_x.txt"], StartsWith("("));
-  EXPECT_EQ(run.files[TREE], "");
+  EXPECT_EQ(run.files[TREE], files[TREE]);
 }
 
 TEST(Menus, EndWithStatusOneWhenTheRunCannotStart) {

@@ -96,15 +96,21 @@ TEST(BFGS, StaysWhereItWasRatherThanGoUphillOrBeyondNumbers) {
 }
 
 TEST(Derivatives, LookForwardAndPutTheParameterBack) {
-  const Objective cubic = [](Tree*) { return 2 * point[0] + std::pow(point[0] - 0.1, 3); };
+  const Objective exponential = [](Tree*) { return std::exp(point[0]); };
+  const double e = std::exp(1.0);
   const auto derivative = [&](double h, DerivativeMode mode) {
-    point[0] = 0.1;
-    const double value = Num_Derivatives_One_Param(cubic, nullptr, 0.2, point[0], h, mode).value;
-    EXPECT_EQ(point[0], 0.1);
-    return value;
+    point[0] = 1;
+    const Approximation slope =
+        Num_Derivatives_One_Param(exponential, nullptr, e, point[0], h, mode);
+    EXPECT_EQ(point[0], 1);
+    return slope;
   };
-  EXPECT_NEAR(derivative(0.5, DERIVATIVE_FORWARD), 2.25, 1e-12);
-  EXPECT_NEAR(derivative(0.5, DERIVATIVE_EXTRAPOLATED), 2, 1e-12);
+  EXPECT_NEAR(derivative(0.5, DERIVATIVE_FORWARD).value, 2 * (std::exp(1.5) - e), 1e-12);
+  for (double h : {1.0, 0.5, 0.1, 0.01, 0.001, -0.5}) {
+    const Approximation slope = derivative(h, DERIVATIVE_EXTRAPOLATED);
+    EXPECT_NEAR(slope.value, e, 1e-9) << h;
+    EXPECT_LT(slope.error, 1e-8) << h;
+  }
   EXPECT_FATAL(derivative(0, DERIVATIVE_FORWARD), "h must be nonzero in Dfridr");
 }
 

@@ -140,6 +140,15 @@ TEST(Eigen, GivesIndependentVectorsForAPairThatIsAllButReal) {
   }
 }
 
+TEST(Eigen, GivesOnlyEigenvectorsForADoubleRootThatHasOne) {
+  for (const Values& a :
+       {Values{1, -1, 1, -1, 0, 0, 0, 1, 0}, {1, 1, -1e-14, 1}, {1, -1e-14, 1, 1}}) {
+    const EigenResult result = Decompose(a);
+    ASSERT_EQ(result.status, EIGEN_OK);
+    for (int k = 0; k < result.n; ++k) EXPECT_LT(Residual(a, result, k), 1e-6);
+  }
+}
+
 TEST(Eigen, EndsOnEntriesBeyondTheRangeOfDoubles) {
   for (double entry : Values{NAN, INFINITY, 1.7e308}) {
     EXPECT_EQ(Decompose({1, entry, entry, entry, 2, entry, entry, entry, 3}).status,

@@ -1,8 +1,12 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "core/settings/final_checks.h"
 #include "support/console.h"
 #include "support/settings.h"
+
+static const std::string TREE_FILE = "\"" TAZRO_EXAMPLES "/primates.nwk\"";
 
 // Expects `fact`, about io, mod and optim, to hold after `options`.
 #define EXPECT_AFTER(options, fact)                           \
@@ -35,6 +39,7 @@ TEST(CommandLine, AppliesOptionsInTheOrderGiven) {
   EXPECT_AFTER("-f m", optim->non_default_freq);
   EXPECT_AFTER("-b 100 -n 2", mod->bootstrap == 100 && io->alrt_kind == ALRT_NONE);
   EXPECT_AFTER("-b 100 -b -2", mod->bootstrap == 0 && io->alrt_kind == ALRT_CHI2);
+  EXPECT_AFTER("-p -u " + TREE_FILE + " -p", io->start_tree_kind == START_TREE_USER);
   EXPECT_AFTER("--rand_start -s nni", !optim->rand_start);
   EXPECT_AFTER("--varek_spr -s BEST -s what",
                optim->double_tip_lk && optim->search_kind == SEARCH_BEST);
@@ -101,6 +106,25 @@ TEST(CommandLine, RefusesABadValueAndSaysWhy) {
       {"-k 1", "SYNOPSIS"},
   };
   for (const auto& [options, message] : cases) EXPECT_FATAL(Settings{options}, message) << options;
+}
+
+TEST(CommandLine, RefusesAPipeAsTheTreeFileWithoutWaitingForIt) {
+  const std::string name = testing::TempDir() + "tazro-pipe-" + std::to_string(getpid());
+  ASSERT_EQ(mkfifo(name.c_str(), S_IRWXU), 0);
+  EXPECT_FATAL(Settings{"-u " + name}, "cannot be rewound");
+  std::remove(name.c_str());
+}
+
+TEST(FinalChecks, EstimateOnlyTheRatiosThatTheModelHas) {
+  for (const auto& [options, kappa, lambda] : {std::tuple("-m WAG", false, false),
+                                               {"-m TN93 -d aa -t e", false, false},
+                                               {"-m WAG -m K80", true, false},
+                                               {"-m TN93", true, true}}) {
+    const Settings settings(options);
+    Check_Settings(settings.io);
+    EXPECT_EQ(settings.optim->est_kappa, kappa) << options;
+    EXPECT_EQ(settings.optim->est_lambda, lambda) << options;
+  }
 }
 
 TEST(FinalChecks, RefuseSettingsThatContradictEachOther) {

@@ -32,6 +32,13 @@ TEST(Searches, FindTheTrueTreeFromAWrongOne) {
   }
 }
 
+TEST(Searches, ParsimonyDoesNotDependOnTheReachOfAnEarlierSearch) {
+  const ClearData data(FAR_TREE);
+  data.tree->mod->optim->max_regraft_depth = 0;
+  Console_Output([&] { Spr_Pars(data.tree); });
+  EXPECT_EQ(Topology(data.tree), Topology(TRUE_TREE));
+}
+
 TEST(Searches, BestOfBothRunsEachFromTheSameStartAndKeepsTheBetter) {
   for (const char* options : {"-m GTR", "-m K80 -v e", "-m F81 --use_median"}) {
     SCOPED_TRACE(options);

@@ -10,7 +10,7 @@ constexpr int NO_PATTERN = -1;
 struct Seq {
   std::string name;
   std::string chars;               // one for each site or, in a Cseq, for each pattern
-  std::vector<short> ambig_flags;  // in a Cseq: which of chars are ambiguous
+  std::vector<short> ambig_flags;  // in a Cseq: which of chars are ambiguous; no run reads them
 };
 
 struct Cseq {
@@ -22,7 +22,7 @@ struct Cseq {
   // By pattern.
   std::vector<int> weights;          // sites that show it; may be 0 after resampling
   std::vector<short> invar_state;    // the state that all taxa can share, or NO_STATE
-  std::vector<short> has_ambiguity;  // some taxon is ambiguous there
+  std::vector<short> has_ambiguity;  // some taxon is ambiguous there; no run reads it
 
   std::vector<int> site_to_pattern;
   std::vector<double> obs_freqs;  // room for the states of either data type

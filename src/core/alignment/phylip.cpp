@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "core/alignment/states.h"
+#include "core/alignment/surplus.h"
 #include "core/base/console.h"
 #include "core/base/fatal.h"
 #include "core/base/limits.h"
@@ -17,6 +18,7 @@ struct Header {
   size_t n_sites;
 };
 
+static bool Is_Blank(int character) { return character == ' ' || character == '\t'; }
 static bool Is_Line_End(int character) { return character == '\n' || character == '\r'; }
 
 // A read that fails must not pass for the end of the data.
@@ -97,7 +99,7 @@ bool Read_One_Line_Seq(std::vector<Seq>& seqs, size_t index, FILE* stream) {
   for (int character = Read_Char(stream); character != EOF; character = Read_Char(stream)) {
     if (Is_Line_End(character)) {
       if (chars.size() > old_length) return true;
-    } else if (character != ' ' && character != '\t') {
+    } else if (!Is_Blank(character)) {
       chars += Resolve_Symbol(Uppercase(static_cast<char>(character)), seqs, index);
     }
   }
@@ -146,13 +148,32 @@ static const Seq* Of_Wrong_Length(const std::vector<Seq>& seqs, Header header) {
   return nullptr;
 }
 
-// Every block is followed by an empty line, or by the end of the file.
+static std::string Surplus_Message(Header header) {
+  return Format(
+      "\n. Err: the data set goes on after %zu taxa and %zu sites. The numbers in its header are "
+      "probably too small.\n",
+      header.n_taxa, header.n_sites);
+}
+
+// The stream stands at the line that should have been empty.
+[[noreturn]] static void Refuse_Long_Block(const std::vector<Seq>& seqs, Header header,
+                                           size_t block, FILE* stream) {
+  // The alphabet of proteins takes in that of nucleotides.
+  const bool more_taxa =
+      block == 1 && Further_Taxon_Follows(stream, seqs.back().chars.size(), DATATYPE_AA);
+  Warn_And_Exit(Format("\n. One or more missing sequences in block %zu\n", block) +
+                (more_taxa ? Surplus_Message(header) : ""));
+}
+
+// Every block is followed by a line without characters, or by the end of the file.
 static void Read_Later_Blocks(std::vector<Seq>& seqs, Header header, FILE* stream) {
   for (size_t block = 1;; ++block) {
-    const int after_block = Read_Char(stream);
+    int after_block = Read_Char(stream);
+    while (Is_Blank(after_block)) after_block = Read_Char(stream);
     if (after_block == EOF) return;
     if (!Is_Line_End(after_block)) {
-      Warn_And_Exit(Format("\n. One or more missing sequences in block %zu\n", block));
+      std::ungetc(after_block, stream);
+      Refuse_Long_Block(seqs, header, block, stream);
     }
     if (!Of_Wrong_Length(seqs, header)) return;
     Read_Block(seqs, header, stream);
@@ -188,13 +209,23 @@ static void Report_Undetermined_Sites(const std::vector<Seq>& seqs, Datatype dat
                count, datatype == DATATYPE_NT ? " or 'N'" : "");
 }
 
+static void Refuse_Surplus(const std::vector<Seq>& seqs, FILE* stream, Datatype datatype) {
+  const Header header = {seqs.size(), seqs.front().chars.size()};
+  if (Further_Taxon_Follows(stream, header.n_sites, datatype) ||
+      Further_Block_Follows(stream, header.n_taxa, datatype)) {
+    Warn_And_Exit(Surplus_Message(header));
+  }
+}
+
 std::vector<Seq> Get_Seq(Input* io) {
+  Make_Rewindable(io->seq_stream);
   std::vector<Seq> seqs = io->seq_interleaved == SEQ_INTERLEAVED
                               ? Read_Seq_Interleaved(io->seq_stream)
                               : Read_Seq_Sequential(io->seq_stream);
   if (seqs.empty()) return seqs;
   io->mod->n_taxa = static_cast<int>(seqs.size());
   const Datatype datatype = io->mod->datatype;
+  Refuse_Surplus(seqs, io->seq_stream, datatype);
   for (Seq& seq : seqs) {
     for (char& character : seq.chars) character = Normalised(character, datatype);
   }

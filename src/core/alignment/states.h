@@ -60,5 +60,6 @@ bool Is_Ambigu(char character, Datatype datatype);
 // any other is refused as `a`, and matches nothing as `b`.
 bool Are_Compatible(char a, char b, Datatype datatype);
 
-// Fills has_ambiguity, and the ambig_flags of every sequence.
+// Fills has_ambiguity, and the ambig_flags of every sequence. No run reads them: the likelihood and
+// the distances go by the characters themselves.
 void Check_Ambiguities(Cseq* cseq, Datatype datatype);

@@ -5,8 +5,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "core/base/console.h"
-
 // Unchecked and without allocation: the failure being reported may be of either kind.
 static void Write_Last_Words(FILE* stream, std::string_view text) {
   std::fwrite(text.data(), 1, text.size(), stream);
@@ -29,11 +27,13 @@ void Warn_And_Exit(std::string_view message, const char* ending) {
 }
 
 void Exit_On_Write_Failure() {
-  Exit(Format("\n. Err: the output could not be written (%s).\n", std::strerror(errno)));
+  const std::string reason = std::strerror(errno);
+  Exit("\n. Err: the output could not be written (" + reason + ").\n");
 }
 
 std::string Error_Line(ErrorCode code, const char* ending) {
-  return Format("\n. Err in file %s at line %d%s", code.module, code.line, ending);
+  const std::string module = code.module;
+  return "\n. Err in file " + module + " at line " + std::to_string(code.line) + ending;
 }
 
 void Internal_Error(ErrorCode code, const char* ending) { Warn_And_Exit(Error_Line(code, ending)); }

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <utility>
 
 #include "core/base/console.h"
@@ -21,18 +22,41 @@ FILE* Openfile(std::string& name, OpenMode mode) {
 }
 
 void Open_Or_Refuse(FILE*& stream, std::string& name, OpenMode mode) {
+  FILE* opened = Openfile(name, mode);
+  if (!opened) {
+    Warn_And_Exit(Format("\n. Err: the file '%s' could not be %s (%s).\n", name.c_str(),
+                         mode == OPEN_READ ? "opened" : "created", std::strerror(errno)));
+  }
   Close_File(stream);
-  stream = Openfile(name, mode);
-  if (stream) return;
-  Warn_And_Exit(Format("\n. Err: the file '%s' could not be %s (%s).\n", name.c_str(),
-                       mode == OPEN_READ ? "opened" : "created", std::strerror(errno)));
+  stream = opened;
 }
 
 void Close_File(FILE*& stream) {
   if (stream && std::fclose(std::exchange(stream, nullptr)) != 0) Exit_On_Write_Failure();
 }
 
+bool Is_Pipe(const std::string& name) {
+  std::error_code no_such_file;
+  return std::filesystem::is_fifo(name, no_such_file);
+}
+
+bool Can_Rewind(FILE* stream) { return std::ftell(stream) >= 0; }
+
+void Make_Rewindable(FILE*& stream) {
+  if (Can_Rewind(stream)) return;
+  FILE* copy = std::tmpfile();
+  if (!copy) Exit_On_Write_Failure();
+  for (int character = std::getc(stream); character != EOF; character = std::getc(stream)) {
+    if (std::putc(character, copy) == EOF) Exit_On_Write_Failure();
+  }
+  if (std::ferror(stream)) Warn_And_Exit("\n. Err: an input file could not be read\n");
+  if (std::fseek(copy, 0, SEEK_SET) != 0) Exit_On_Write_Failure();
+  Close_File(stream);
+  stream = copy;
+}
+
 bool Filexists(const std::string& name) {
+  if (Is_Pipe(name)) return true;  // opening and closing it would lose what it holds
   FILE* stream = std::fopen(name.c_str(), "r");
   if (!stream) return false;
   std::fclose(stream);

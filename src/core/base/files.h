@@ -10,13 +10,19 @@ enum OpenMode { OPEN_READ, OPEN_WRITE, OPEN_APPEND };
 // attempts in all, and `name` becomes the last name tried.
 FILE* Openfile(std::string& name, OpenMode mode);
 
-// As Openfile into `stream`, whose earlier file is closed first. Refuses to go on without the file.
+// As Openfile into `stream`, whose earlier file is then closed. Refuses to go on without the file.
 void Open_Or_Refuse(FILE*& stream, std::string& name, OpenMode mode);
 
 // Closes `stream` if it is open, and clears it. Ends the program when the close fails.
 void Close_File(FILE*& stream);
 
-// True when the file can be opened for reading.
+bool Is_Pipe(const std::string& name);
+bool Can_Rewind(FILE* stream);
+
+// Replaces an input that cannot be rewound by a temporary copy of all that is left in it.
+void Make_Rewindable(FILE*& stream);
+
+// True when the file can be opened for reading, or is a pipe.
 bool Filexists(const std::string& name);
 
 // The last component of a path; "." for an empty one and "/" for one of slashes only.

@@ -12,6 +12,7 @@ constexpr size_t LABEL_BUF_LEN = 10;    // "#" labels of an edge
 // Branch lengths, in expected substitutions per site.
 constexpr double BL_MIN = 1e-10;
 constexpr double BL_MAX = 100.0;
+constexpr double BL_SATURATED = 5.0;  // from about here on, the likelihood hardly changes
 
 // Marks for values that have not been computed yet.
 constexpr double LNL_UNSET = -1e10;

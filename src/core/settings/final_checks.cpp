@@ -25,10 +25,17 @@ static void Check_Model_Suits_Data(const Model* mod) {
   Warn_And_Exit("\n");
 }
 
-void Check_Settings(Input* io) {
+static void Switch_Off_What_Does_Not_Apply(Input* io) {
   Optimiz* optim = io->mod->optim;
-  Check_Random_Starts(optim);
-  Check_Model_Suits_Data(io->mod);
+  if (!optim->est_topology) optim->rand_start = false;
+  if (!Has_Ts_Tv_Ratio(io->mod->model_code)) optim->est_kappa = false;
+  if (io->mod->model_code != MODEL_TN93) optim->est_lambda = false;
   if (!io->covarion_allowed)
     optim->est_switch_rate = optim->est_cov_alpha = optim->cov_free = false;
+}
+
+void Check_Settings(Input* io) {
+  Check_Random_Starts(io->mod->optim);
+  Check_Model_Suits_Data(io->mod);
+  Switch_Off_What_Does_Not_Apply(io);
 }

@@ -3,5 +3,6 @@
 
 #include "core/settings/input.h"
 
-// Refuses settings that contradict each other, and switches off what the run cannot use.
+// Refuses settings that contradict each other, and switches off what the run cannot use: random
+// starts with a fixed topology, and the estimates of ratios that the model does not have.
 void Check_Settings(Input* io);

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "core/base/files.h"
 #include "core/settings/model.h"
@@ -28,8 +29,10 @@ struct Input {
   std::string inputtree;
   FILE* user_tree_stream = nullptr;
   int n_user_trees = 0;
+  std::vector<long> user_tree_offsets;  // the start of the file, then the end of each tree in it
+  int user_tree_index = 0;              // of the tree to be read next
 
-  // The output files. A stream is null unless its file was asked for.
+  // The output files. A stream is null unless its file was asked for and the analysis has begun.
   std::string best_tree_name;
   FILE* best_tree_stream = nullptr;
   OpenMode best_tree_open_mode = OPEN_WRITE;

@@ -79,6 +79,7 @@ void Record_Model(const Model* source, Model* target) {
   target->bootstrap = source->bootstrap;
 
   target->ts_tv_ratio = source->ts_tv_ratio;
+  target->ratio_as_given = source->ratio_as_given;
   target->lambda = source->lambda;
   target->n_rr_param = source->n_rr_param;
   target->pair_class = source->pair_class;

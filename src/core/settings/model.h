@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,7 @@ constexpr double START_ALPHA = 1.0;
 constexpr double START_PINV = 0.2;
 
 // The eigen decomposition U diag(eigenvalues) V of a dim x dim matrix. Matrices go row by row.
+// The likelihood does not read that of a model: it works from the Spectrum.
 struct EigenStruct {
   int dim = 0;
   std::vector<double> q_matrix;     // room for the matrix itself
@@ -115,7 +117,7 @@ struct M4mod {
 
 struct Model {
   Optimiz* optim = nullptr;             // owned
-  EigenStruct* eigen_decomp = nullptr;  // owned; of rate_matrix
+  EigenStruct* eigen_decomp = nullptr;  // owned; of rate_matrix, but not read by the likelihood
   M4mod* m4mod = nullptr;               // owned
   bool m4mod_active = false;
 
@@ -130,9 +132,10 @@ struct Model {
 
   // Substitution rates.
   double ts_tv_ratio = START_TS_TV_RATIO;
-  double lambda = START_LAMBDA;  // purine over pyrimidine transition rate
-  std::string custom_string;     // a character for each pair; equal ones share a rate
-  int n_rr_param = 0;            // rate classes of the pairs
+  std::optional<double> ratio_as_given;  // once F84 has had to raise a fixed ts_tv_ratio
+  double lambda = START_LAMBDA;          // purine over pyrimidine transition rate
+  std::string custom_string;             // a character for each pair; equal ones share a rate
+  int n_rr_param = 0;                    // rate classes of the pairs
   std::array<int, N_PAIRS> pair_class = {};
   std::array<int, N_PAIRS> pairs_per_class = {};
   std::array<double, N_PAIRS> rr_param = {1, 1, 1, 1, 1, 1};  // by rate class
@@ -173,6 +176,15 @@ struct Model {
   double saved_lambda = 0.0;
   double saved_pinv = 0.0;
 };
+
+// The frequencies and the rate matrix of the states that a sequence can show, which under the
+// covarion model are not all the states.
+inline const std::vector<double>& Observable_Freqs(const Model* mod) {
+  return mod->m4mod_active ? mod->m4mod->observable_freqs : mod->eq_freqs;
+}
+inline const std::vector<double>& Observable_Rate_Matrix(const Model* mod) {
+  return mod->m4mod_active ? mod->m4mod->observable_matrix : mod->rate_matrix;
+}
 
 // A model with its Optimiz record, but without names or sized arrays.
 Model* Make_Model_Basic();

@@ -3,6 +3,8 @@
 
 enum SearchKind { SEARCH_NNI, SEARCH_SPR, SEARCH_BEST };
 
+constexpr int USUAL_REGRAFT_DEPTH = 20;
+
 struct Optimiz {
   bool show_progress = true;
 
@@ -44,7 +46,7 @@ struct Optimiz {
   bool pars_only_spr = true;        // moves are chosen by parsimony alone
   bool lk_scored_regrafts = false;  // regrafts are ranked by likelihood rather than parsimony
   int pars_thresh = 5;              // extra steps that a regraft may cost and still be evaluated
-  int max_regraft_depth = 20;
+  int max_regraft_depth = USUAL_REGRAFT_DEPTH;
   int min_regraft_depth = 0;
   int deepest_regraft = 20;          // of the moves accepted in the current pass
   double max_diff_lk_triple = 50.0;  // a regraft this close to the best is fitted in full

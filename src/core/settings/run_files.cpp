@@ -28,7 +28,7 @@ static std::vector<OutputFile> Output_Files(Input* io) {
   };
 }
 
-// Starting from an earlier run's tree file would destroy the tree before it is read.
+// Starting from an earlier run's tree file would destroy the tree while it is still needed.
 static void Protect_User_Tree(const Input* io, const OutputFile& file) {
   std::error_code no_such_file;
   if (io->start_tree_kind == START_TREE_USER && file.mode == OPEN_WRITE &&
@@ -56,19 +56,36 @@ void Open_Input_File(FILE*& stream, std::string& name) {
   }
 }
 
+void Open_User_Tree_File(Input* io) {
+  // Merely opening a pipe may wait for ever.
+  if (!Is_Pipe(io->inputtree)) {
+    Open_Input_File(io->user_tree_stream, io->inputtree);
+    if (Can_Rewind(io->user_tree_stream)) return;
+  }
+  Warn_And_Exit(
+      Format("\n. Err: the tree file '%s' cannot be rewound. Please give a file, not a pipe.\n",
+             io->inputtree.c_str()));
+}
+
 std::string Output_Name(const Input* io, const char* suffix) {
   std::string name = io->input + suffix + (io->has_run_id ? "_" + io->run_id : "") + ".txt";
   Check_Name_Length(name, NAME_BUF_LEN - 1);
   return name;
 }
 
-void Open_Output_Files(Input* io) {
-  const std::vector<OutputFile> files = Output_Files(io);
-  // No file is emptied until every name has passed.
-  for (const OutputFile& file : files) {
+void Name_Output_Files(Input* io) {
+  for (const OutputFile& file : Output_Files(io)) {
     if (!file.wanted) continue;
     file.name = Output_Name(io, file.suffix);
     Protect_User_Tree(io, file);
+  }
+}
+
+void Open_Output_Files(Input* io) {
+  const std::vector<OutputFile> files = Output_Files(io);
+  // No file is emptied until all are known to be writable.
+  for (const OutputFile& file : files) {
+    if (file.wanted) Open_Or_Refuse(file.stream, file.name, OPEN_APPEND);
   }
   for (const OutputFile& file : files) {
     if (file.wanted) Open_Or_Refuse(file.stream, file.name, file.mode);

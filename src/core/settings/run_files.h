@@ -15,12 +15,19 @@ void Check_Name_Length(const std::string& name, size_t longest);
 // Opens a sequence or tree file through Open_Or_Refuse, and refuses a directory.
 void Open_Input_File(FILE*& stream, std::string& name);
 
+// Opens inputtree likewise. It is read more than once, so a file that cannot be rewound is refused.
+void Open_User_Tree_File(Input* io);
+
 // The path of the sequence file, then `suffix`, the run identifier if there is one, and ".txt".
 // Refuses a name that is too long.
 std::string Output_Name(const Input* io, const char* suffix);
 
-// Names and opens the tree file, the report and every other output that the settings ask for.
-// Refuses to go on without one of them, or to empty the file that holds the user's tree.
+// Names the tree file, the report and every other output that the settings ask for, and touches
+// none of them. Refuses one that would replace the file that holds the user's tree.
+void Name_Output_Files(Input* io);
+
+// Opens them, which empties those that are not appended to. If one cannot be created, refuses to go
+// on and has emptied none.
 void Open_Output_Files(Input* io);
 
 // Closes every open stream of the record. Ends the program when a close fails.

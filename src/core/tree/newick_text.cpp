@@ -7,6 +7,9 @@
 #include "core/base/console.h"
 #include "core/base/fatal.h"
 
+// What other programs begin a note on a branch with.
+constexpr std::string_view NOTE_MARKS = "[{#$:";
+
 void Refuse_Tree(const std::string& cause) {
   Warn_And_Exit(Format("\n. Err: the tree cannot be read: %s.\n", cause.c_str()));
 }
@@ -43,13 +46,16 @@ NewickText Scan_Newick(std::string_view text) {
   return {text.substr(0, end), std::move(closing)};
 }
 
-// `field` is empty or starts with ":". Text after the number, such as a comment, is ignored.
+// `field` is empty or starts with ":". A comment or an annotation after the number is ignored.
 static std::optional<double> Read_Branch_Length(std::string_view field) {
   if (field.empty()) return std::nullopt;
   const std::string number(field.substr(1));
-  const double length = std::strtod(number.c_str(), nullptr);
-  if (!std::isfinite(length)) {
-    Refuse_Tree(Format("the branch length '%.40s' is not a finite number", number.c_str()));
+  char* rest = nullptr;
+  const double length = std::strtod(number.c_str(), &rest);
+  const bool is_number =
+      rest != number.c_str() && (*rest == '\0' || NOTE_MARKS.find(*rest) != NOTE_MARKS.npos);
+  if (!is_number || !std::isfinite(length)) {
+    Refuse_Tree(Format("the branch length ':%.40s' is not a finite number", number.c_str()));
   }
   return length;
 }

@@ -2,31 +2,40 @@
 
 #include <algorithm>
 
+#include "core/tree/walks.h"
+
+static TipLists& Lists_Of(Node* node) {
+  if (!node->reach_tips) node->reach_tips = std::make_shared<TipLists>();
+  return *node->reach_tips;
+}
+
 void Make_List_Of_Reachable_Tips(Tree* tree) {
   for (Node* node : tree->nodes) node->reach_tips = std::make_shared<TipLists>();
 }
 
 void Share_List_Of_Reachable_Tips_Struct(const Tree* lender, Tree* borrower) {
-  for (Node* node : borrower->nodes) node->reach_tips = lender->nodes[node->num]->reach_tips;
+  for (Node* node : lender->nodes) {
+    Lists_Of(node);
+    borrower->nodes[node->num]->reach_tips = node->reach_tips;
+  }
 }
 
 void Get_List_Of_Reachable_Tips(Tree* tree) {
   Node* start = tree->nodes[0];
-  if (!start->reach_tips) Make_List_Of_Reachable_Tips(tree);
   Get_List_Of_Reachable_Tips_Post(start, start->v[0]);
   Get_List_Of_Reachable_Tips_Pre(start, start->v[0]);
 }
 
 // Fills the list of `node` toward `neighbour` from the onward lists of that neighbour.
 static void List_Tips_Beyond(Node* node, Node* neighbour) {
-  std::vector<Node*>& list = (*node->reach_tips)[Slot_Of(node, neighbour)];
+  std::vector<Node*>& list = Lists_Of(node)[Slot_Of(node, neighbour)];
   if (Is_Tip(neighbour)) {
     list = {neighbour};
     return;
   }
   list.clear();
   for (int slot : Slots_Away_From(neighbour, node)) {
-    const std::vector<Node*>& onward = (*neighbour->reach_tips)[slot];
+    const std::vector<Node*>& onward = Lists_Of(neighbour)[slot];
     list.insert(list.end(), onward.begin(), onward.end());
   }
 }
@@ -50,13 +59,9 @@ int Compare_List_Of_Reachable_Tips(std::span<Node* const> first, std::span<Node*
   return n_pairs;
 }
 
-// A list that points away from the other node falls wholly inside one of that node's lists.
 static int Slot_Toward(const Node* node, const Node* other) {
   for (int slot = 0; slot < N_SLOTS; ++slot) {
-    const auto overlaps = [&](const std::vector<Node*>& list) {
-      return Compare_List_Of_Reachable_Tips((*node->reach_tips)[slot], list) > 0;
-    };
-    if (std::ranges::count_if(*other->reach_tips, overlaps) != 1) return slot;
+    if (node->v[slot] && Found_In_Subtree(node, node->v[slot], other)) return slot;
   }
   return 0;
 }

@@ -1,7 +1,8 @@
 // For every slot of every node, the list of the tips that lie beyond it.
 //
 // The lists take room in proportion to the square of the number of taxa, so a tree has them only
-// on request. They describe the topology at the time when they were filled.
+// once a routine here needs them; Fill_Dir_Table makes none. They describe the topology at the time
+// when they were filled.
 #pragma once
 
 #include <span>
@@ -14,7 +15,7 @@ void Make_List_Of_Reachable_Tips(Tree* tree);
 // Makes every node of `borrower` use the very lists of the node of that number in `lender`.
 void Share_List_Of_Reachable_Tips_Struct(const Tree* lender, Tree* borrower);
 
-// Fills all the lists, making them first if the tree has none.
+// Fills all the lists.
 void Get_List_Of_Reachable_Tips(Tree* tree);
 
 // Its two passes. The first fills the list of `a` toward `d`, and those beyond `d` that point away
@@ -30,5 +31,6 @@ struct MutualDirection {
   int second_slot = 0;  // of the second node, toward the first
 };
 
-// The way between two internal nodes, from their lists alone. Both slots are 0 for the same node.
+// The way between two internal nodes in the present topology; needs neither the lists nor the
+// direction table. Both slots are 0 for the same node.
 MutualDirection Find_Mutual_Direction(const Node* first, const Node* second);

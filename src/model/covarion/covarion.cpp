@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "model/covarion/rate_matrix.h"
+#include "model/substitution/parameters.h"
 #include "model/substitution/spectrum.h"
 
 // The rate between two different states, without the frequency of its target. It is read from the
@@ -61,7 +62,7 @@ void Take_Observable_Process(Model* mod) {
 void Switch_From_Mod_To_M4mod(Model* mod) {
   mod->m4mod_active = true;
   Resize_Model(mod, mod->m4mod->n_hidden * mod->m4mod->n_observable);
-  Update_Covarion_Freqs(mod);
+  Set_Model_Parameters(mod);
 }
 
 void Switch_From_M4mod_To_Mod(Model* mod) {
@@ -69,4 +70,5 @@ void Switch_From_M4mod_To_Mod(Model* mod) {
   Resize_Model(mod, mod->m4mod->n_observable);
   mod->eq_freqs = mod->m4mod->observable_freqs;
   mod->rate_matrix = mod->m4mod->observable_matrix;  // that of amino acids is never rebuilt
+  Set_Model_Parameters(mod);
 }

@@ -11,8 +11,7 @@ M4mod* Make_M4mod(Model* mod, int n_hidden);
 // Makes the present process of the plain model the one that runs within each hidden class.
 void Take_Observable_Process(Model* mod);
 
-// Both resize the arrays of the model, and leave its rate matrix to the next Set_Model_Parameters.
-// The arrays of a tree hold one number of states: make them after the switch. Starting trees are
-// built under the plain model.
+// Both resize the arrays of the model and derive it anew, so that it is ready for use. The arrays
+// of a tree hold one number of states: make them after the switch.
 void Switch_From_Mod_To_M4mod(Model* mod);
 void Switch_From_M4mod_To_Mod(Model* mod);

@@ -21,8 +21,17 @@ static void Derive_Hidden_Classes(Model* mod) {
   Divide_Cells(rates, std::inner_product(rates.begin(), rates.end(), freqs.begin(), 0.0));
 }
 
-static void Update_Observable_Nucleotides(M4mod* covarion) {
-  std::array<double, N_PAIRS> rates = {1, 1, 1, 1, 1, 1};
+static void Update_Covarion_Freqs(Model* mod) {
+  auto freq = mod->eq_freqs.begin();
+  for (double hidden : mod->m4mod->hidden_freqs) {
+    for (double observable : mod->m4mod->observable_freqs) *freq++ = hidden * observable;
+  }
+}
+
+static void Update_Observable_Nucleotides(Model* mod) {
+  M4mod* covarion = mod->m4mod;
+  std::array<double, N_PAIRS>& rates = mod->pair_rr;
+  rates[PAIR_GT] = 1;
   std::ranges::transform(covarion->cov_rr_param, rates.begin(),
                          [](double rate) { return std::max(rate, LEAST_PAIR_RATE); });
   Update_Qmat_Generic(rates, covarion->observable_freqs, covarion->observable_matrix);
@@ -45,17 +54,10 @@ static double Covarion_Rate(const M4mod* covarion, int from, int to) {
 void Update_Qmat_Covarion(Model* mod) {
   Derive_Hidden_Classes(mod);
   Update_Covarion_Freqs(mod);
-  if (mod->datatype == DATATYPE_NT) Update_Observable_Nucleotides(mod->m4mod);
+  if (mod->datatype == DATATYPE_NT) Update_Observable_Nucleotides(mod);
   const RealMatrix q = Square_View<double>(mod->rate_matrix, mod->n_states);
   for (int from = 0; from < mod->n_states; ++from) {
     for (int to = 0; to < mod->n_states; ++to) q(from, to) = Covarion_Rate(mod->m4mod, from, to);
-  }
-}
-
-void Update_Covarion_Freqs(Model* mod) {
-  auto freq = mod->eq_freqs.begin();
-  for (double hidden : mod->m4mod->hidden_freqs) {
-    for (double observable : mod->m4mod->observable_freqs) *freq++ = hidden * observable;
   }
 }
 

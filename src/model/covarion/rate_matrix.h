@@ -8,11 +8,8 @@
 #include "core/settings/model.h"
 
 // Derives the hidden classes from their parameters, then eq_freqs and rate_matrix. Nucleotides take
-// their rates from cov_rr_param, and not from the ratios or rates of the plain model.
+// their pair_rr from cov_rr_param, and not from the ratios or rates of the plain model.
 void Update_Qmat_Covarion(Model* mod);
-
-// Fills eq_freqs from the hidden and the observable frequencies as they stand.
-void Update_Covarion_Freqs(Model* mod);
 
 // Makes the hidden classes those of a gamma distribution of the M4mod's shape.
 void Take_Gamma_Classes(Model* mod);

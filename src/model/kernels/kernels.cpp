@@ -10,11 +10,9 @@ extern const Kernels PORTABLE_KERNELS;
 extern const Kernels AVX2_KERNELS;
 extern const Kernels AVX512_KERNELS;
 
-static std::vector<const Kernels*> Specialised_Kernels() {
-  // In a large tree the slow rate classes fade into denormal numbers. They add nothing to a
-  // likelihood, but stall many processors of this family.
-  _MM_SET_FLUSH_ZERO_MODE(_MM_FLUSH_ZERO_ON);
+void Flush_Denormals_To_Zero() { _MM_SET_FLUSH_ZERO_MODE(_MM_FLUSH_ZERO_ON); }
 
+static std::vector<const Kernels*> Specialised_Kernels() {
   std::vector<const Kernels*> usable;
   if (!__builtin_cpu_supports("avx2") || !__builtin_cpu_supports("fma")) return usable;
   if (__builtin_cpu_supports("avx512f")) usable.push_back(&AVX512_KERNELS);
@@ -22,6 +20,8 @@ static std::vector<const Kernels*> Specialised_Kernels() {
   return usable;
 }
 #else
+void Flush_Denormals_To_Zero() {}
+
 static std::vector<const Kernels*> Specialised_Kernels() { return {}; }
 #endif
 

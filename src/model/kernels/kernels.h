@@ -161,3 +161,8 @@ struct Kernels {
 const Kernels* const* Usable_Kernels();
 
 const Kernels& Best_Kernels();
+
+// In a large tree the slow rate classes fade into denormal numbers. They add nothing to a
+// likelihood, but stall many x86 processors. On those, this makes every such result 0 from here on,
+// in all of the program's arithmetic. The kernels are right without it.
+void Flush_Denormals_To_Zero();

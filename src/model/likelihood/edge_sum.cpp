@@ -3,20 +3,35 @@
 #include "core/base/fatal.h"
 #include "model/substitution/transitions.h"
 
+Edge* Scoring_Edge(const Tree* tree) {
+  const Node* tip = tree->nodes[0];
+  if (tip->b[0]->rght != tip) Internal_Error({"lk", 325});
+  return tip->b[0];
+}
+
 Terms Room_For_Class_Terms(const Tree* tree) {
   LkWorkspace* work = tree->lk_workspace;
   for (int c = 0; c < tree->mod->nclasses; ++c) work->factors[1 + c] = Class_Weight(tree->mod, c);
   return {work->terms.values, 1 + work->layout.n_classes, work->terms.log_scale};
 }
 
-Terms Class_Terms_At(Edge* edge, Tree* tree) {
+static Terms Class_Terms_From(SideData near, SideData far, Edge* edge, Tree* tree) {
   if (Is_Tip(edge->left)) Internal_Error({"lk", 352}, "");
   Update_PMat_At_Given_Edge(edge, tree);
   const Terms terms = Room_For_Class_Terms(tree);
-  Best_Kernels().class_terms(tree->lk_workspace->layout, Data_Of(Left_Side(edge)),
-                             {Data_Of(Rght_Side(edge)), edge->pmat->values.data()},
+  Best_Kernels().class_terms(tree->lk_workspace->layout, near, {far, edge->pmat->values.data()},
                              tree->mod->spectrum.freqs.data(), terms);
   return terms;
+}
+
+Terms Class_Terms_At(Edge* edge, Tree* tree) {
+  return Class_Terms_From(Data_Of(Left_Side(edge)), Data_Of(Rght_Side(edge)), edge, tree);
+}
+
+Terms Unscaled_Class_Terms_At(Edge* edge, Tree* tree) {
+  SideData near = Data_Of(Left_Side(edge)), far = Data_Of(Rght_Side(edge));
+  near.scale = far.scale = nullptr;
+  return Class_Terms_From(near, far, edge, tree);
 }
 
 double Class_Weight(const Model* mod, int rate_class) {

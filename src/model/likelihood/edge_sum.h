@@ -3,12 +3,18 @@
 
 #include "model/likelihood/workspace.h"
 
+// The edge of tip 0, at which a whole tree is scored.
+Edge* Scoring_Edge(const Tree* tree);
+
 // Room for the likelihood of each column under each rate class. Makes the weights of the classes
 // the workspace's factors.
 Terms Room_For_Class_Terms(const Tree* tree);
 
 // The same, filled for an edge whose sides are current.
 Terms Class_Terms_At(Edge* edge, Tree* tree);
+
+// The same as if the sides had no scales, which the caller applies class by class.
+Terms Unscaled_Class_Terms_At(Edge* edge, Tree* tree);
 
 // The share of the sites that each rate class holds, the invariable ones set aside.
 double Class_Weight(const Model* mod, int rate_class);

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "core/base/fatal.h"
 #include "model/likelihood/edge_sum.h"
 #include "model/likelihood/partials.h"
 #include "model/likelihood/site_lk.h"
@@ -55,12 +54,6 @@ void Unconstraint_Lk(Tree* tree) {
   for (double weight : tree->cseq->weights) {
     if (weight > 0) tree->unconstrained_lnL += weight * std::log(weight / n_sites);
   }
-}
-
-Edge* Scoring_Edge(const Tree* tree) {
-  const Node* tip = tree->nodes[0];
-  if (tip->b[0]->rght != tip) Internal_Error({"lk", 325});
-  return tip->b[0];
 }
 
 void Begin_Evaluation(Tree* tree) {

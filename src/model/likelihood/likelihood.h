@@ -28,9 +28,6 @@ double Update_Lk_At_Given_Edge_Excluding(Edge* edge, Tree* tree, const Node* exc
 // Sets unconstrained_lnL: the log-likelihood when each pattern has its observed frequency.
 void Unconstraint_Lk(Tree* tree);
 
-// The edge of tip 0, at which a whole tree is scored.
-Edge* Scoring_Edge(const Tree* tree);
-
 // What a whole-tree evaluation starts with: derives the model, and follows any change in the
 // pattern weights.
 void Begin_Evaluation(Tree* tree);

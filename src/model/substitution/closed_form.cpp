@@ -21,6 +21,7 @@ static void Settle_F84_Ratios(Model* mod) {
     mod->ts_tv_ratio += mod->ts_tv_ratio / 10;
   }
   if (mod->ts_tv_ratio == given || mod->optim->est_kappa) return;
+  if (!mod->ratio_as_given) mod->ratio_as_given = given;
   Tazro_Printf(
       "\n. WARNING: This transition/transversion ratio\n"
       "  is impossible with these base frequencies!\n"

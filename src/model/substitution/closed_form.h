@@ -19,5 +19,6 @@ struct ClosedForm {
 double F84_Lambda(const Model* mod);
 
 // Reads the present ratios and frequencies. Except in TN93 it first sets lambda; and in F84 it
-// raises a ts_tv_ratio that is too low, for good, with a warning if the user had fixed it.
+// raises a ts_tv_ratio that is too low, until the next Init_Model, with a warning if the user had
+// fixed it.
 ClosedForm Closed_Form_Of(Model* mod);

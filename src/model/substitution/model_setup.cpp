@@ -45,8 +45,10 @@ static void Refuse_Excluded_States(const Cseq* cseq, Datatype datatype,
   }
 }
 
-static void Restart_Estimated_Parameters(Model* mod) {
+static void Restart_Parameters(Model* mod) {
   const Optimiz* optim = mod->optim;
+  mod->ts_tv_ratio = mod->ratio_as_given.value_or(mod->ts_tv_ratio);
+  mod->ratio_as_given.reset();
   if (mod->datatype == DATATYPE_NT && optim->est_kappa) mod->ts_tv_ratio = START_TS_TV_RATIO;
   if (mod->datatype == DATATYPE_NT && optim->est_rel_rates) {
     mod->pair_rr.fill(1.0);
@@ -104,7 +106,7 @@ static void Init_Plain_Model(const Cseq* cseq, Model* mod) {
   Set_Freqs(mod, cseq->obs_freqs);
   std::ranges::transform(mod->eq_freqs, mod->eq_freqs_raw.begin(),
                          [](double freq) { return RAW_FREQ_SCALE * freq; });
-  Restart_Estimated_Parameters(mod);
+  Restart_Parameters(mod);
   if (mod->datatype == DATATYPE_AA) {
     Init_Amino_Acid_Model(cseq, mod);
   } else {

@@ -4,7 +4,8 @@
 #include "core/alignment/cseq.h"
 #include "core/settings/model.h"
 
-// Takes the frequencies, restarts every parameter that is to be estimated, and builds the rate
-// matrix with its decomposition. The model must be complete. A matrix that comes from a file is
-// asked for at the console, at every call. Refuses a given frequency of 0 for a state in the data.
+// Takes the frequencies, restarts every parameter that is to be estimated or that an earlier
+// analysis had to raise, and builds the rate matrix with its decomposition. The model must be
+// complete. A matrix that comes from a file is asked for at the console, at every call. Refuses a
+// given frequency of 0 for a state in the data.
 void Init_Model(const Cseq* cseq, Model* mod);

@@ -17,4 +17,5 @@ void Set_Model_Parameters(Model* mod);
 void Set_Rate_Classes(Model* mod);
 
 // Fills eigen_decomp and the spectrum from rate_matrix, or ends the run when that cannot be done.
+// The likelihood reads only the spectrum.
 void Decompose_Rate_Matrix(Model* mod);

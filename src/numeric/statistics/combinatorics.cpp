@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numeric>
 
 #include "core/base/fatal.h"
 
@@ -12,13 +13,17 @@ constexpr std::array SERIES_COEFFICIENTS = {76.18009173,  -86.50532033,  24.0140
                                             -1.231739516, 0.00120858003, -5.36382e-6};
 constexpr int LAST_KEPT_FACTORIAL = 100;
 
-int Choose(int n, int k) {
-  if (k > n) return 0;
+int64_t Choose(int n, int k) {
+  if (k < 0 || k > n) return 0;
   k = std::min(k, n - k);
-  // Multiplied before it is divided, every partial product is a whole number.
-  double ways = 1.0;
-  for (int i = 1; i <= k; ++i) ways = ways * (n - k + i) / i;
-  return static_cast<int>(ways);
+  int64_t ways = 1;
+  for (int i = 1; i <= k; ++i) {
+    // The ways times (n - k + i) / i are a whole number, so what they leave of i divides the rest.
+    const int64_t shared = std::gcd(ways, i), factor = (n - k + i) / (i / shared);
+    if (ways / shared > INT64_MAX / factor) Warn_And_Exit("\n. Err: overflow in routine CHOOSE");
+    ways = ways / shared * factor;
+  }
+  return ways;
 }
 
 double LnFact(int n) {
@@ -48,9 +53,9 @@ static double Ln_Ways(int n, int k) { return Factln(n) - Factln(k) - Factln(n - 
 double Bico(int n, int k) { return std::round(std::exp(Ln_Ways(n, k))); }
 
 double Pbinom(int n, int k, double p) {
-  const double ways = Bico(n, k);
-  if (std::isfinite(ways)) return ways * std::pow(p, k) * std::pow(1 - p, n - k);
-  // From about a thousand trials on, the number of ways is too large for a double.
+  const double ways = Bico(n, k), each_way = std::pow(p, k) * std::pow(1 - p, n - k);
+  if (std::isfinite(ways) && std::isnormal(each_way)) return ways * each_way;
+  // With many trials, either factor can be beyond a double although their product is not.
   return std::exp(Ln_Ways(n, k) + k * std::log(p) + (n - k) * std::log1p(-p));
 }
 

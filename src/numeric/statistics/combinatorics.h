@@ -1,10 +1,12 @@
 // Factorials, binomial coefficients and binary digits.
 #pragma once
 
+#include <cstdint>
 #include <span>
 
-// The number of ways to take k things from n, which must fit an int. 0 when k > n.
-int Choose(int n, int k);
+// The number of ways to take k things from n, exactly; 0 unless 0 <= k <= n. Ends the run when the
+// number does not fit, which takes an n above 66.
+int64_t Choose(int n, int k);
 
 // ln n! as a sum of logarithms; 0 when n < 2.
 double LnFact(int n);

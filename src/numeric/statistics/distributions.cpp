@@ -42,13 +42,14 @@ double Bivariate_Normal_Density(double x, double y, double mean_x, double mean_y
   return std::exp(-squared_distance / 2) / (TWO_PI * sd_x * sd_y * std::sqrt(unexplained));
 }
 
-double Dexp(double x, double lambda) { return lambda * std::exp(-lambda * x); }
+double Dexp(double x, double lambda) { return x < 0 ? 0.0 : lambda * std::exp(-lambda * x); }
 
 double Dpois(double x, double lambda) {
   if (x < 0) {
     Tazro_Printf("\n. x = %f", x);
     Internal_Error(NEGATIVE_COUNT);
   }
+  if (x == 0 && lambda == 0) return 1.0;
   const double log_prob = x * std::log(lambda) - lambda - LnGamma(x + 1);
   if (log_prob < LOG_DENSITY_LIMIT) return std::exp(log_prob);
   Tazro_Printf("\n. WARNING v=%f x=%f param=%f", log_prob, x, lambda);

@@ -9,6 +9,7 @@ double Dnorm_Moments(double x, double mean, double var);
 double Bivariate_Normal_Density(double x, double y, double mean_x, double mean_y, double sd_x,
                                 double sd_y, double rho);
 
+// 0 for a negative x.
 double Dexp(double x, double lambda);
 
 // The probability of the count x >= 0. Warns and returns exp(500) where it cannot be computed.

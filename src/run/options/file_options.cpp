@@ -22,7 +22,7 @@ void Option_Input_Tree(Input* io, const std::string& value) {
   if (!Filexists(value)) Warn_And_Exit(Format("\n. The file '%s' doesn't exist.\n", value.c_str()));
   io->inputtree = value;
   io->start_tree_kind = START_TREE_USER;
-  Open_Input_File(io->user_tree_stream, io->inputtree);
+  Open_User_Tree_File(io);
 }
 
 void Option_Multiple(Input* io, const std::string& value) {

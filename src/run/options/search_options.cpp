@@ -51,6 +51,10 @@ void Option_Optimise(Input* io, const std::string& value) {
   io->mod->optim->est_br_len = lengths;
 }
 
+void Option_Parsimony_Start(Input* io, const std::string&) {
+  if (io->start_tree_kind != START_TREE_USER) io->start_tree_kind = START_TREE_PARS;
+}
+
 void Option_Random_Starts(Input* io, const std::string& value) {
   Optimiz* optim = io->mod->optim;
   optim->rand_start = true;

@@ -12,6 +12,9 @@ void Option_Search(Input* io, const std::string& value);
 // left to its own option.
 void Option_Optimise(Input* io, const std::string& value);
 
+// Gives way to a user tree, in either order.
+void Option_Parsimony_Start(Input* io, const std::string& value);
+
 void Option_Random_Starts(Input* io, const std::string& value);
 void Option_Varek_Spr(Input* io, const std::string& value);
 

@@ -1,5 +1,7 @@
 #include "search/optimise/branch_passes.h"
 
+#include <algorithm>
+
 #include "core/base/console.h"
 #include "core/base/fatal.h"
 #include "core/tree/lengths.h"
@@ -7,6 +9,9 @@
 #include "model/likelihood/partials.h"
 #include "model/likelihood/scratch_side.h"
 #include "search/optimise/one_branch.h"
+
+constexpr double OVERLONG_MEAN_LENGTH = 0.5;
+constexpr double LEAST_GAIN_OF_A_ROUGH_PASS = 1.0;
 
 static void Optimize_Over_All_Lengths(Edge* edge, Tree* tree) {
   const Optimiz* optim = tree->mod->optim;
@@ -36,6 +41,19 @@ double Optimize_All_Lengths(Tree* tree, int first_tip) {
   Lk_From_Tip(tree, first_tip);
   Optimize_Br_Len_Serie(tip, tip->v[0], tree);
   return tree->c_lnL;
+}
+
+static bool Is_Overlong(Tree* tree) {
+  const auto is_saturated = [](const Edge* edge) { return edge->length > BL_SATURATED; };
+  return std::ranges::any_of(Edges(tree), is_saturated) ||
+         Get_Tree_Size(tree) > OVERLONG_MEAN_LENGTH * Edge_Count(tree->n_taxa);
+}
+
+void Fit_Overlong_User_Tree(Tree* tree) {
+  const bool searched = tree->mod->optim->est_topology;
+  if (tree->options->start_tree_kind != START_TREE_USER || !searched || !Is_Overlong(tree)) return;
+  double before = Optimize_All_Lengths(tree);
+  while (Optimize_All_Lengths(tree) > before + LEAST_GAIN_OF_A_ROUGH_PASS) before = tree->c_lnL;
 }
 
 void Optimiz_Ext_Br(Tree* tree) {

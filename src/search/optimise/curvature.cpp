@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "core/base/console.h"
@@ -15,6 +16,9 @@
 
 constexpr int LONGER = 1, SHORTER = -1;
 constexpr double RELATIVE_STEP = 0.001;
+
+// A second difference below this share of the log-likelihood is too close to its rounding errors.
+constexpr double LEAST_SIGNAL = 100 * std::numeric_limits<double>::epsilon();
 
 constexpr int N_REPLICATES = 1000;
 constexpr double REPLICATE_START_LENGTH = 0.1;
@@ -59,22 +63,48 @@ static double Second_Difference(std::span<const MovedPairs> moved, int k, int j,
   return (alike - moved[k].longer_shorter[j] - moved[j].longer_shorter[k]) / 4;
 }
 
+// The numbers of the edges whose two steps stay within bounds and tell more than rounding does.
+static std::vector<int> Measurable_Edges(std::span<const MovedPairs> moved, double unmoved,
+                                         const Tree* tree) {
+  std::vector<int> numbers;
+  for (const Edge* edge : Edges(tree)) {
+    const bool has_room = Moved_Length(edge->length, SHORTER, RELATIVE_STEP) >= BL_MIN &&
+                          Moved_Length(edge->length, LONGER, RELATIVE_STEP) <= BL_MAX;
+    const double signal = Second_Difference(moved, edge->num, edge->num, unmoved);
+    if (has_room && std::abs(signal) > LEAST_SIGNAL * std::abs(unmoved))
+      numbers.push_back(edge->num);
+  }
+  return numbers;
+}
+
+// The matrix over all n edges: `cells` for those listed, and 0 for the others.
+static std::vector<double> Spread_Over_Edges(std::span<const double> cells,
+                                             std::span<const int> listed, int n) {
+  std::vector<double> spread(static_cast<size_t>(n) * n);
+  auto cell = cells.begin();
+  for (int k : listed) {
+    for (int j : listed) Square_View<double>(spread, n)(k, j) = *cell++;
+  }
+  return spread;
+}
+
 std::vector<double> Hessian(Tree* tree) {
   const double unmoved = Lk_With_All_Sides(tree);
   std::vector<MovedPairs> moved;
   for (Edge* edge : Edges(tree)) moved.push_back(Move_In_Pairs(edge, tree));
 
-  const int n = Edge_Count(tree->n_taxa);
+  const std::vector<int> measurable = Measurable_Edges(moved, unmoved, tree);
   const auto step = [&](int k) { return RELATIVE_STEP * tree->edges[k]->length; };
-  std::vector<double> cells(static_cast<size_t>(n) * n);
-  const RealMatrix hessian = Square_View<double>(cells, n);
-  for (int k = 0; k < n; ++k) {
-    for (int j = k; j < n; ++j) {
-      hessian(k, j) = hessian(j, k) = Second_Difference(moved, k, j, unmoved) / (step(k) * step(j));
+  std::vector<double> cells;
+  for (int k : measurable) {
+    for (int j : measurable) {
+      const auto [first, second] = std::minmax(k, j);
+      cells.push_back(Second_Difference(moved, first, second, unmoved) / (step(k) * step(j)));
     }
   }
-  if (!Matinv(cells, n, n)) cells.clear();
-  return cells;
+  const int size = static_cast<int>(measurable.size());
+  if (!Matinv(cells, size, size)) return {};
+  return Spread_Over_Edges(cells, measurable, Edge_Count(tree->n_taxa));
 }
 
 void Recurr_Hessian(Node* a, Node* d, int sign, std::span<double> lnL, Tree* tree, double eps) {

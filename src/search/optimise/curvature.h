@@ -8,8 +8,11 @@
 
 // The inverse of the matrix of second derivatives of the log-likelihood, or nothing when that is
 // singular. At the optimum it is minus the covariance of the lengths. Sets two_pass, and leaves all
-// sides current. Its steps are a thousandth of each length: below a length of some 1e-5 they are
-// lost in rounding, and the row and column of that edge are of no use.
+// sides current.
+//
+// Its steps are a thousandth of each length. On an edge that is too short (commonly below 1e-4),
+// or saturated, they are lost in rounding. Such an edge is kept out of the inversion, as if its
+// length were known: its row and its column hold 0.
 std::vector<double> Hessian(Tree* tree);
 
 // For the edge between a and d and every edge beyond d, puts in lnL[edge number] the log-likelihood

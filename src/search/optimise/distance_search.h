@@ -9,7 +9,8 @@
 // Maximises Lk_Dist over all lengths, from `start`.
 double Opt_Dist_F(double start, std::span<const double> table, Model* mod);
 
-// The best distance within the bracket, and Lk_Dist there.
+// The best distance within the bracket, or an ordinary one that beats a saturated result, and
+// Lk_Dist there.
 Sample Dist_F_Brent(Bracket bracket, double tol, int it_max, std::span<const double> table,
                     Model* mod);
 

@@ -5,6 +5,7 @@
 #include "model/likelihood/likelihood.h"
 #include "model/likelihood/pair_table.h"
 #include "search/optimise/distance_search.h"
+#include "search/optimise/saturation.h"
 
 // How far off the fast estimate is taken to be, at most, as a factor.
 constexpr double FAST_ESTIMATE_SLACK = 50;
@@ -27,8 +28,9 @@ double Br_Len_Brent(Edge* edge, Tree* tree, Bracket bracket, LengthLimits limits
 
 BrentSearch Search_Length(Edge* edge, Tree* tree, Bracket bracket, LengthLimits limits) {
   const LengthCurve curve = Project_Edge(edge, tree);
-  const BrentSearch search = Maximise_Over_Length(
-      [&](double length) { return Lk_At_Length(curve, length); }, bracket, limits);
+  const RealFunction lnL = [&](double length) { return Lk_At_Length(curve, length); };
+  const BrentSearch search = Search_Out_Of_Saturation(
+      bracket, [&](Bracket lengths) { return Maximise_Over_Length(lnL, lengths, limits); });
   edge->length = Clamp_Length(std::abs(search.best.x));
   tree->c_lnL = search.best.value;
   return search;
@@ -37,7 +39,8 @@ BrentSearch Search_Length(Edge* edge, Tree* tree, Bracket bracket, LengthLimits 
 double Fast_Br_Len(Edge* edge, Tree* tree, bool approx) {
   const std::span<const double> counts = Expected_Pair_Counts(edge, tree);
   const double length = edge->length = Clamp_Length(Opt_Dist_F(edge->length, counts, tree->mod));
-  if (approx) return Lk_At_Given_Edge(edge, tree);
+  // The counts expected on a saturated edge are those of chance, and only confirm its length.
+  if (approx && length <= BL_SATURATED) return Lk_At_Given_Edge(edge, tree);
   return Br_Len_Brent(edge, tree,
                       {length / FAST_ESTIMATE_SLACK, length, length * FAST_ESTIMATE_SLACK},
                       Limits_Of(tree->mod->optim));

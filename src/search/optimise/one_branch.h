@@ -1,6 +1,7 @@
 // Optimising the length of one edge while the rest of the tree stands still.
 // Both sides of the edge must be current. Each routine leaves its result on the edge and in c_lnL,
-// and returns that log-likelihood.
+// and returns that log-likelihood. A saturated result may be replaced by one outside the bracket:
+// see saturation.h.
 #pragma once
 
 #include "core/tree/tree.h"
@@ -32,5 +33,5 @@ double Br_Len_Brent(Edge* edge, Tree* tree, Bracket bracket, LengthLimits limits
 BrentSearch Search_Length(Edge* edge, Tree* tree, Bracket bracket, LengthLimits limits);
 
 // Estimates the length from the numbers of changes expected on the edge, which takes one pass over
-// the patterns. Unless `approx`, a Brent search then refines it.
+// the patterns. A Brent search then refines it, unless it is `approx` and not saturated.
 double Fast_Br_Len(Edge* edge, Tree* tree, bool approx);

@@ -36,6 +36,7 @@ static void Run_Nni_Stage(Tree* tree) {
 void Spr_Pars(Tree* tree) {
   Optimiz* optim = tree->mod->optim;
   Tazro_Printf("\n. Minimizing parsimony...\n");
+  optim->max_regraft_depth = USUAL_REGRAFT_DEPTH;  // an earlier search has left its own
   optim->lk_scored_regrafts = false;
   optim->pars_only_spr = true;
   do {

@@ -48,7 +48,7 @@ Mat* Hamming_Dist(const Cseq* cseq, const Model* mod) {
 
 Mat* JC69_Dist(const Cseq* cseq, const Model* mod) {
   return Measure_Pairs(cseq, mod->datatype, [mod](const PairCounts& counts) {
-    return JC69_Pair(counts, mod->n_states);
+    return JC69_Pair(counts, States_Of(mod->datatype));
   });
 }
 

@@ -8,6 +8,7 @@
 #include "core/alignment/states.h"
 #include "core/base/console.h"
 #include "core/base/fatal.h"
+#include "model/covarion/covarion.h"
 #include "search/optimise/distance_search.h"
 #include "search/start/closed_forms.h"
 
@@ -56,7 +57,7 @@ static PairDistance ML_Pair(const PairCounts& counts, Model* mod, std::span<doub
   return pair;
 }
 
-Mat* ML_Dist(const Cseq* cseq, Model* mod) {
+static Mat* Plain_Distances(const Cseq* cseq, Model* mod) {
   std::fill(mod->rr.begin(), mod->rr.end(), 1.0);
   std::fill(mod->rr_prob.begin(), mod->rr_prob.end(), 1.0);
   const int nclasses = std::exchange(mod->nclasses, 1);
@@ -64,5 +65,14 @@ Mat* ML_Dist(const Cseq* cseq, Model* mod) {
   Mat* mat = Measure_Pairs(cseq, mod->datatype,
                            [&](const PairCounts& counts) { return ML_Pair(counts, mod, table); });
   mod->nclasses = nclasses;
+  return mat;
+}
+
+Mat* ML_Dist(const Cseq* cseq, Model* mod) {
+  if (!mod->m4mod_active) return Plain_Distances(cseq, mod);
+  Model* plain = Copy_Model(mod);
+  Switch_From_M4mod_To_Mod(plain);
+  Mat* mat = Plain_Distances(cseq, plain);
+  Free_Model(plain);
   return mat;
 }

@@ -1,5 +1,6 @@
 #include "search/start/eigen_distances.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -54,12 +55,13 @@ double GTR_Dist(std::span<const double> divergence, EigenStruct* eigen, double s
     const double logarithm = std::log(value > 0 ? value : SATURATED_EIGENVALUE);
     value = shape < 0 ? logarithm : -shape * std::expm1(-logarithm / shape);
   }
-  return Mean_Rate(eigen, freqs);
+  return std::max(0.0, Mean_Rate(eigen, freqs));
 }
 
 double General_Dist(std::span<const double> divergence, const Model* mod, EigenStruct* eigen) {
   if (!Decompose_Transitions(divergence, mod->eq_freqs, eigen)) return LEN_UNSET;
   double trace = 0;
   for (double value : eigen->eigvals) trace += std::log(value);
-  return std::isfinite(trace) ? -trace / eigen->dim : LEN_UNSET;
+  // Frequencies other than the model's can put the trace of two close sequences above 0.
+  return std::isfinite(trace) ? std::max(0.0, -trace / eigen->dim) : LEN_UNSET;
 }

@@ -2,7 +2,7 @@
 //
 // divergence[i][j] is the share of the sites that show the states i and j. `eigen` is room to work
 // in, of the same dimension; that of a model in use would be spoilt. Both routines return LEN_UNSET
-// when the matrix has no logarithm that they can find.
+// when the matrix has no logarithm that they can find, and otherwise 0 or more.
 #pragma once
 
 #include <span>

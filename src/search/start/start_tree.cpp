@@ -1,6 +1,7 @@
 #include "search/start/start_tree.h"
 
 #include <cstdio>
+#include <utility>
 
 #include "core/base/console.h"
 #include "core/base/fatal.h"
@@ -36,21 +37,23 @@ Tree* Silent_BioNJ(Cseq* cseq, Model* mod) {
   return Tree_From_Distances(Complete_Distances(cseq, mod), cseq);
 }
 
-static int Count_Tree_Lines(FILE* stream) {
-  int count = 0;
-  bool line_is_counted = false;
+static void Survey_User_Trees(Input* io) {
+  FILE* stream = io->user_tree_stream;
+  std::rewind(stream);
+  io->n_user_trees = 0;
+  io->user_tree_offsets = {0};
+  bool line_is_counted = false, in_tree = false;
   for (int character = std::getc(stream); character != EOF; character = std::getc(stream)) {
     if (character == '\n') line_is_counted = false;
-    if (character == ';' && !line_is_counted) {
-      line_is_counted = true;
-      ++count;
-    }
+    if (character == '(') in_tree = true;
+    if (character != ';') continue;
+    if (!std::exchange(line_is_counted, true)) ++io->n_user_trees;
+    if (std::exchange(in_tree, false)) io->user_tree_offsets.push_back(std::ftell(stream));
   }
-  return count;
 }
 
 void Test_Multiple_Data_Set_Format(Input* io) {
-  io->n_user_trees = Count_Tree_Lines(io->user_tree_stream);
+  Survey_User_Trees(io);
   if (io->n_user_trees == 0) {
     Warn_And_Exit(Format("\n. Err: the file '%s' holds no tree that ends with ';'.\n",
                          io->inputtree.c_str()));
@@ -58,20 +61,34 @@ void Test_Multiple_Data_Set_Format(Input* io) {
   if (io->mod->bootstrap > 1 && io->n_user_trees > 1) {
     Warn_And_Exit("\n. Bootstrap option is not allowed with multiple input trees !\n");
   }
-  std::rewind(io->user_tree_stream);
+}
+
+static Tree* User_Tree_As_Written(const Input* io) {
+  FILE* stream = io->user_tree_stream;
+  const bool found = io->user_tree_index < std::ssize(io->user_tree_offsets) &&
+                     std::fseek(stream, io->user_tree_offsets[io->user_tree_index], SEEK_SET) == 0;
+  Tree* tree = found ? Read_Tree_File(stream) : nullptr;
+  if (!tree) Exit("\n. Input tree not found...\n");
+  return tree;
 }
 
 Tree* Read_User_Tree(Cseq* cseq, Model* mod, Input* io) {
   Tazro_Printf("\n. Reading tree...\n");
-  if (io->n_user_trees == 1) std::rewind(io->user_tree_stream);
-  Tree* tree = Read_Tree_File(io->user_tree_stream);
-  if (!tree) Exit("\n. Input tree not found...\n");
+  Tree* tree = User_Tree_As_Written(io);
+  if (io->n_user_trees > 1) ++io->user_tree_index;
+  if (tree->has_lengths) return tree;
+  Tazro_Printf("\n. Computing branch length estimates...\n");
+  Add_BioNJ_Branch_Lengths(tree, cseq, mod);
+  return tree;
+}
+
+Tree* Silent_User_Tree(Cseq* cseq, Model* mod, const Input* io) {
+  Tree* tree = User_Tree_As_Written(io);
   if (!tree->has_lengths) Add_BioNJ_Branch_Lengths(tree, cseq, mod);
   return tree;
 }
 
 void Add_BioNJ_Branch_Lengths(Tree* tree, Cseq* cseq, Model* mod) {
-  Tazro_Printf("\n. Computing branch length estimates...\n");
   Order_Tree_CSeq(tree, cseq);
   Mat* mat = Complete_Distances(cseq, mod);
   mat->nj_tree = tree;

@@ -13,13 +13,17 @@ Tree* Dist_And_BioNJ(Cseq* cseq, Model* mod, const Input* io);
 // The same, without a line on the console.
 Tree* Silent_BioNJ(Cseq* cseq, Model* mod);
 
-// Counts the lines of the user tree file that hold a ";" into n_user_trees, and rewinds it.
-// Refuses a file without any, and several trees together with several bootstrap replicates.
+// Counts the lines of the user tree file that hold a ";" into n_user_trees, and fills
+// user_tree_offsets. Refuses a file without any, and several trees together with several bootstrap
+// replicates.
 void Test_Multiple_Data_Set_Format(Input* io);
 
-// The next tree of the user tree file, or each time its only one. Ends the run when none is left.
-// A tree without any length gets them from Add_BioNJ_Branch_Lengths.
+// The tree of that file at user_tree_index, which moves on if there are several. Ends the run when
+// none is left. A tree without any length gets them from Add_BioNJ_Branch_Lengths.
 Tree* Read_User_Tree(Cseq* cseq, Model* mod, Input* io);
+
+// The same for a bootstrap replicate: it announces nothing, and leaves user_tree_index as it is.
+Tree* Silent_User_Tree(Cseq* cseq, Model* mod, const Input* io);
 
 // Fits the lengths of a tree to the distances. Puts the sequences in the order of its tips.
 void Add_BioNJ_Branch_Lengths(Tree* tree, Cseq* cseq, Model* mod);

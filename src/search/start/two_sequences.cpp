@@ -9,6 +9,7 @@
 #include "core/base/fatal.h"
 #include "model/substitution/parameters.h"
 #include "model/substitution/single_pmat.h"
+#include "search/optimise/saturation.h"
 
 constexpr double SHORT_DISTANCE = 1e-4;
 constexpr double LOWEST_START = 1e-8;
@@ -78,8 +79,10 @@ SampledBracket Dist_Seq_Brak(double a, double b, SeqPair pair, Model* mod) {
 }
 
 std::optional<Sample> Dist_Seq_Brent(Bracket bracket, double tol, SeqPair pair, Model* mod) {
-  const BrentSearch search =
-      Brent_Maximise(bracket, tol, NO_LOWEST_TRIAL, Lk_By_Distance(pair, mod), Interval_Is_Small);
+  const RealFunction lnL = Lk_By_Distance(pair, mod);
+  const BrentSearch search = Search_Out_Of_Saturation(bracket, [&](Bracket distances) {
+    return Brent_Maximise(distances, tol, NO_LOWEST_TRIAL, lnL, Interval_Is_Small);
+  });
   if (!search.Overflowed()) return Sample{std::abs(search.best.x), search.best.value};
   Tazro_Printf("\n . BRENT method failed, trying Newton-Raphson");
   return std::nullopt;

@@ -18,11 +18,11 @@ struct SeqPair {
 double Lk_Given_Two_Seq(SeqPair pair, Model* mod, double d);
 
 // The best distance between sequences 0 and 1, searched from `start`, or LEN_UNSET.
-// From a start so far out that the likelihood is flat there, the search may not find its way back.
 double Optimize_Dist(Model* mod, const Cseq* cseq, double start);
 
 // Encloses the best distance, starting from the points a and b.
 SampledBracket Dist_Seq_Brak(double a, double b, SeqPair pair, Model* mod);
 
-// The best distance within the bracket, and its log-likelihood. Says so if it gives up.
+// The best distance within the bracket, or an ordinary one that beats a saturated result, and its
+// log-likelihood. Says so if it gives up.
 std::optional<Sample> Dist_Seq_Brent(Bracket bracket, double tol, SeqPair pair, Model* mod);

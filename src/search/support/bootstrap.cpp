@@ -2,17 +2,18 @@
 
 #include <algorithm>
 #include <numeric>
+#include <utility>
 
 #include "core/alignment/frequencies.h"
 #include "core/base/console.h"
 #include "core/base/fatal.h"
 #include "core/tree/bipartitions.h"
 #include "core/tree/lengths.h"
-#include "core/tree/newick_reader.h"
 #include "core/tree/newick_writer.h"
 #include "model/substitution/model_setup.h"
 #include "numeric/random.h"
 #include "search/nni/simultaneous.h"
+#include "search/optimise/branch_passes.h"
 #include "search/optimise/model_parameters.h"
 #include "search/spr/schedule.h"
 #include "search/start/prepared_tree.h"
@@ -27,24 +28,14 @@ static void List_Bipartitions(Tree* tree) {
   Get_Bip(tree->nodes[0], tree->nodes[0]->v[0], tree);
 }
 
-// The run may go on to further user trees, so the stream is put back where it was.
-static Tree* Read_First_User_Tree(FILE* stream) {
-  const long position = std::ftell(stream);
-  std::fseek(stream, 0, SEEK_SET);
-  Tree* tree = Read_Tree_File(stream);
-  std::fseek(stream, position, SEEK_SET);
-  if (!tree) Exit("\n. Input tree not found...\n");
-  return tree;
-}
-
 static Tree* Start_Replicate(const Tree* main_tree, Cseq* data, Model* mod) {
   Input* io = main_tree->options;
   Init_Model(data, mod);
-  Tree* replicate = io->start_tree_kind == START_TREE_USER
-                        ? Read_First_User_Tree(io->user_tree_stream)
-                        : Silent_BioNJ(data, mod);
+  Tree* replicate = io->start_tree_kind == START_TREE_USER ? Silent_User_Tree(data, mod, io)
+                                                           : Silent_BioNJ(data, mod);
   Link_Tree(replicate, data, mod, io);
   Prepare_Replicate(replicate, main_tree);
+  Fit_Overlong_User_Tree(replicate);
   return replicate;
 }
 
@@ -94,7 +85,8 @@ std::string Bootstrap_From_String(std::string_view newick, Cseq* cseq, Model* mo
 
 void Bootstrap(Tree* tree) {
   Input* io = tree->options;
-  io->print_site_lnl = io->print_trace = false;
+  const bool print_site_lnl = std::exchange(io->print_site_lnl, false);
+  const bool print_trace = std::exchange(io->print_trace, false);
   tree->write_boot = true;
   tree->write_support = false;
   List_Bipartitions(tree);
@@ -111,6 +103,8 @@ void Bootstrap(Tree* tree) {
   }
   Free_Cseq(data);
   tree->topo_locked = true;
+  io->print_site_lnl = print_site_lnl;
+  io->print_trace = print_trace;
 }
 
 std::vector<int> List_Sites(const Cseq* cseq) {

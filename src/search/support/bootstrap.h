@@ -13,7 +13,7 @@ std::string Bootstrap_From_String(std::string_view newick, Cseq* cseq, Model* mo
 
 // Runs the replicates for a prepared tree, adds to its boot_count fields and locks its topology.
 // The replicates work in the tree's arrays, which therefore hold nothing of use afterwards.
-// No trace and no site likelihoods are written from here on.
+// They write no trace and no site likelihoods.
 void Bootstrap(Tree* tree);
 
 // The pattern of each site, with the sites of one pattern together.

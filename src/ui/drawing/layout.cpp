@@ -46,7 +46,8 @@ void DR_Get_Tree_Coord(Tree* tree) {
 int DR_Get_Tree_Box_Width(Tdraw* drawing, const Tree* tree) {
   size_t longest = 0;
   for (const Node* tip : Tips(tree)) longest = std::max(longest, tip->name.size());
-  drawing->box_w = static_cast<int>(drawing->page_w - LETTER_WIDTH * static_cast<double>(longest));
+  const int room = static_cast<int>(drawing->page_w - LETTER_WIDTH * static_cast<double>(longest));
+  drawing->box_w = room > 0 ? room : drawing->page_w / 4;
   return drawing->box_w;
 }
 

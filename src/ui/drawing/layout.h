@@ -15,7 +15,8 @@ void DR_Get_Tree_Coord(Tree* tree);
 
 // The steps of DR_Get_Tree_Coord. Those after the first need a root and the distances to it.
 
-// Sets box_w, and returns it.
+// Sets box_w, and returns it. If the longest name would leave it no room, the tree takes a quarter
+// of the page, and the name may be cut off at the margin.
 int DR_Get_Tree_Box_Width(Tdraw* drawing, const Tree* tree);
 
 // The distance of the farthest tip, at least 0.

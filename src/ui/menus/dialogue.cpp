@@ -2,6 +2,7 @@
 
 #include "core/base/console.h"
 #include "core/base/fatal.h"
+#include "core/settings/choices.h"
 #include "core/settings/final_checks.h"
 #include "core/settings/run_files.h"
 #include "ui/menus/data_page.h"
@@ -23,10 +24,8 @@ static OpenMode Ask_Replace_Or_Append(const std::string& name) {
   }
 }
 
-// A failure is not refused yet: a run ID may still give the output another name.
-static void Claim_Output(std::string& name, OpenMode& mode, FILE*& stream) {
-  if (Filexists(name)) mode = Ask_Replace_Or_Append(name);
-  stream = Openfile(name, mode);
+static OpenMode Choose_Open_Mode(const std::string& name) {
+  return Filexists(name) ? Ask_Replace_Or_Append(name) : OPEN_WRITE;
 }
 
 static void Visit_Page(Input* io) {
@@ -46,20 +45,19 @@ void Launch_Interface(Input* io) {
   while (!io->menu_ready) Visit_Page(io);
   if (io->start_tree_kind == START_TREE_USER) {
     io->inputtree = Ask_Line("\n. Enter the name of the input tree file > ");
-    Open_Input_File(io->user_tree_stream, io->inputtree);
+    Open_User_Tree_File(io);
   }
   Check_Settings(io);
-  Open_Output_Files(io);
+  io->mod->optim->est_any_param = Estimates_A_Parameter(io->mod->optim);
+  Name_Output_Files(io);
 }
 
 void Launch_Interface_Input(Input* io) {
   Begin_Screen();
   io->input = Ask_Line("\n. Enter the sequence file name > ");
   Open_Input_File(io->seq_stream, io->input);
-  io->stats_name = Output_Name(io, STATS_SUFFIX);
-  io->best_tree_name = Output_Name(io, BEST_TREE_SUFFIX);
-  Claim_Output(io->stats_name, io->stats_open_mode, io->stats_stream);
-  Claim_Output(io->best_tree_name, io->best_tree_open_mode, io->best_tree_stream);
+  io->stats_open_mode = Choose_Open_Mode(Output_Name(io, STATS_SUFFIX));
+  io->best_tree_open_mode = Choose_Open_Mode(Output_Name(io, BEST_TREE_SUFFIX));
 }
 
 void Launch_Interface_Multigene() {}

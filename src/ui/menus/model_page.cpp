@@ -155,5 +155,4 @@ void Launch_Interface_Model(Input* io) {
     if (key == 'E') Switch_User_Freqs(mod);
     if (key == 'K') Ask_Custom_Rates(mod);
   }
-  optim->est_any_param = Estimates_A_Parameter(optim);
 }

@@ -6,9 +6,9 @@
 
 constexpr PageTitle TITLE = {
     .text = "Menu : Tree Searching", .indent = 36, .width = 97, .dots_width = 95};
+constexpr const char* START_TREES[] = {"BioNJ", "parsimony", "user tree"};
 
 static void Print_Search_Items(const Input* io) {
-  constexpr const char* START_TREES[] = {"BioNJ", "parsimony", "user tree"};
   constexpr const char* SEARCHES[] = {"NNI moves (fast, approximate)", "SPR moves (slow, accurate)",
                                       "Best of NNI and SPR "};
   const Optimiz* optim = io->mod->optim;
@@ -26,7 +26,7 @@ static void Print_Search_Items(const Input* io) {
 
 static void Print_Fixed_Topology_Items(const Input* io) {
   Print_Item("[U] ..................... Input tree (BioNJ/user tree)",
-             io->start_tree_kind == START_TREE_BIONJ ? "BioNJ" : "user tree");
+             START_TREES[io->start_tree_kind]);
   Print_Item("[L] .......................... Optimise branch lengths",
              Yes_Or_No(io->mod->optim->est_br_len));
 }

@@ -60,7 +60,7 @@ static std::string Ratio_Cell(const Model* mod) {
 }
 
 static std::string Frequency_Cell(const Model* mod) {
-  const std::vector<double>& freqs = mod->eq_freqs;
+  const std::vector<double>& freqs = Observable_Freqs(mod);
   return Format("%8.5f  %8.5f  %8.5f  %8.5f\t", freqs[0], freqs[1], freqs[2], freqs[3]);
 }
 

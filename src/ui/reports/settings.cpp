@@ -73,7 +73,7 @@ static void Print_Search_Settings(const Input* io) {
     Print_Setting("Add random input tree : \t\t\t", Yes_Or_No(optim->rand_start));
     if (optim->rand_start)
       Print_Setting("Number of random starting trees : \t\t", optim->n_rand_starts);
-  } else if (!optim->rand_start) {
+  } else {
     Print_Setting("Evaluted tree : \t\t\t\t", "file \"" + start_tree + "\"");
   }
   Print_Setting("Optimise branch lengths : \t\t\t", Yes_Or_No(optim->est_br_len));

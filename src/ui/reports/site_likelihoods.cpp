@@ -1,6 +1,7 @@
 #include "ui/reports/site_likelihoods.h"
 
 #include <cmath>
+#include <numbers>
 #include <string>
 
 #include "core/base/console.h"
@@ -38,7 +39,7 @@ static std::string Column_Heads(const Model* mod) {
   std::string heads = Format("%-7s%-16s", "Site", "P(D|M)");
   if (mod->nclasses > 1) {
     for (int c = 0; c < mod->nclasses; ++c) {
-      heads += Format("%-22s", Format("P(D|M,rr[%d]=%5.4f)", c + 1, mod->rr[c]).c_str());
+      heads += Format("%-21s ", Format("P(D|M,rr[%d]=%5.4f)", c + 1, mod->rr[c]).c_str());
     }
     heads += Format("%-22s", "Posterior mean");
   }
@@ -46,16 +47,24 @@ static std::string Column_Heads(const Model* mod) {
   return heads;
 }
 
-// On a large tree the likelihood of a site is far below the smallest double.
-static long double Wide_Exp(long double log_value) { return std::exp(log_value); }
+// What "%g" would make of exp(log_value), which on a large tree no floating type can hold.
+static std::string Exp_Text(double log_value) {
+  const double value = std::exp(log_value);
+  if (std::isnormal(value) || std::isinf(log_value)) return Format("%g", value);
+  const long double decades = log_value / std::numbers::ln10_v<long double>;
+  const long double exponent = std::floor(decades);
+  const std::string digits = Format("%Lg", std::pow(10, decades - exponent));
+  const bool carries = digits == "10";
+  return Format("%se%.0Lf", carries ? "1" : digits.c_str(), exponent + carries);
+}
 
-static long double Posterior_Mean_Rate(const Tree* tree, int pattern) {
+static double Posterior_Mean_Rate(const Tree* tree, int pattern) {
   const Model* mod = tree->mod;
-  long double mean = 0.0;
+  double mean = 0.0;
   for (int c = 0; c < mod->nclasses; ++c) {
     const double log_lk = tree->class_log_site_lk[c][pattern];
     if (std::isinf(log_lk)) continue;
-    mean += Wide_Exp(log_lk - tree->log_site_lk[pattern]) * mod->rr[c] * mod->rr_prob[c];
+    mean += std::exp(log_lk - tree->log_site_lk[pattern]) * mod->rr[c] * mod->rr_prob[c];
   }
   return mean;
 }
@@ -63,16 +72,16 @@ static long double Posterior_Mean_Rate(const Tree* tree, int pattern) {
 // The cells of a row that follow the site number.
 static std::string Pattern_Cells(const Tree* tree, int pattern) {
   const Model* mod = tree->mod;
-  std::string cells = Format("%-16Lg", Wide_Exp(tree->log_site_lk[pattern]));
+  std::string cells = Format("%-16s", Exp_Text(tree->log_site_lk[pattern]).c_str());
   if (mod->nclasses > 1) {
     for (int c = 0; c < mod->nclasses; ++c) {
-      cells += Format("%-22Lg", Wide_Exp(tree->class_log_site_lk[c][pattern]));
+      cells += Format("%-22s", Exp_Text(tree->class_log_site_lk[c][pattern]).c_str());
     }
-    cells += Format("%-22Lg", Posterior_Mean_Rate(tree, pattern));
+    cells += Format("%-22g", Posterior_Mean_Rate(tree, pattern));
   }
   if (mod->use_invar) {
     const int state = tree->cseq->invar_state[pattern];
-    cells += Format("%-16g", state >= 0 ? mod->eq_freqs[state] : 0.0);
+    cells += Format("%-16g", state >= 0 ? Observable_Freqs(mod)[state] : 0.0);
   }
   return cells;
 }
@@ -85,7 +94,7 @@ static void Print_Table(const Tree* tree, FILE* stream) {
   }
   Tazro_Fprintf(stream, "%s\n\n%s\n", Notes(tree->mod).c_str(), Column_Heads(tree->mod).c_str());
   Print_Sites(stream, cseq, [&](int site) {
-    return Format("%-7d%s\n", site + 1, cells[cseq->site_to_pattern[site]].c_str());
+    return Format("%-6d %s\n", site + 1, cells[cseq->site_to_pattern[site]].c_str());
   });
 }
 

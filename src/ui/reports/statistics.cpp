@@ -66,12 +66,12 @@ static void Print_Ratios(FILE* stream, const Model* mod) {
 static void Print_Frequencies(FILE* stream, const Model* mod) {
   Tazro_Fprintf(stream, "\n\n. Nucleotides frequencies:\n");
   for (int state = 0; state < N_NUCLEOTIDES; ++state) {
-    Tazro_Fprintf(stream, "\n  - f(%c)=%8.5f", NT_ORDER[state], mod->eq_freqs[state]);
+    Tazro_Fprintf(stream, "\n  - f(%c)=%8.5f", NT_ORDER[state], Observable_Freqs(mod)[state]);
   }
 }
 
 static void Print_Relative_Rates(FILE* stream, Model* mod) {
-  Update_Qmat_GTR(mod);
+  if (!mod->m4mod_active) Update_Qmat_GTR(mod);
   Tazro_Fprintf(stream, "\n\n. GTR relative rate parameters : \n\n");
   for (int pair = 0; pair < N_PAIRS; ++pair) {
     const char* letters = PAIR_LETTERS[pair];

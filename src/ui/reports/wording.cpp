@@ -39,7 +39,7 @@ long double Pyrimidine_Ratio(const Model* mod) {
 std::string Rate_Matrix_Row(const Model* mod, int from) {
   std::string row;
   for (int to = 0; to < N_NUCLEOTIDES; ++to) {
-    row += Format("%8.5f  ", mod->rate_matrix[from * N_NUCLEOTIDES + to]);
+    row += Format("%8.5f  ", Observable_Rate_Matrix(mod)[from * N_NUCLEOTIDES + to]);
   }
   return row;
 }

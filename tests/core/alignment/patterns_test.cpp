@@ -87,5 +87,7 @@ TEST(Patterns, MergeAgainWithoutTheHiddenOnes) {
   EXPECT_THAT(merged->weights, ElementsAre(1, 2, 1));
   EXPECT_THAT(merged->invar_state, ElementsAre(NT_C, NT_A, NO_STATE));
   EXPECT_DOUBLE_EQ(merged->obs_freqs[NT_C], 3.0 / 8);
+  Free_Actual_CSeq(merged);
+  EXPECT_EQ(merged->seqs[1].chars + merged->seqs[1].name, "t1");
   Free_Cseq(merged);
 }

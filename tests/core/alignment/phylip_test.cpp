@@ -1,6 +1,7 @@
 #include "core/alignment/phylip.h"
 
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include <regex>
 
@@ -21,6 +22,7 @@ TEST(Phylip, EveryWayOfWritingADataSetReadsTheSame) {
       {SEQ_INTERLEAVED, "3 10\na ACGTACGTAC\nb ACGTTCGTAC\nc ACGAACG-AC"},
       {SEQ_INTERLEAVED, " 3 10\na ACG TA\nb\nACGUT\nc\tacgaa\n\n\nCGTAC\nCGTAC\nCGnAC\n"},
       {SEQ_INTERLEAVED, "3 10 a ACGT\nb ....\nc ...A\n\nACG\nT..\n...\n\nTAC\n...\n?..\n"},
+      {SEQ_INTERLEAVED, "3 10\na ACGTA\nb ACGTT\nc ACGAA\n \t\nCGTAC\nCGTAC\nCG-AC\n "},
       {SEQ_SEQUENTIAL, "3 10\na ACGTACGTAC\n\nb ACGTT\nCGTAC\nc\n...AACG-AC"}};
   for (const auto& [layout, text] : files) {
     for (const char* line_end : {"\n", "\r\n", "\r"}) {
@@ -34,6 +36,28 @@ TEST(Phylip, EveryWayOfWritingADataSetReadsTheSame) {
       EXPECT_EQ(data.io->mod->n_taxa, 3);
     }
   }
+}
+
+TEST(Phylip, AcceptsWhatIsNoSequenceAfterTheData) {
+  const std::pair<Datatype, const char*> cases[] = {
+      {DATATYPE_NT, "\nsee text\n"},
+      {DATATYPE_NT, "1\n(a,b,c);\n"},
+      {DATATYPE_AA, "\nThese data are from\nthe study of Smith\nand others.\n"}};
+  for (const auto& [datatype, rest] : cases) {
+    DataSet data(datatype);
+    EXPECT_EQ(Listing(data.Read("3 4\na ACGT\nb ACGA\nc ACCA\n"s + rest)), "a=ACGT b=ACGA c=ACCA ");
+  }
+}
+
+TEST(Phylip, LosesNothingOfAPipeByLookingAhead) {
+  int ends[2];
+  ASSERT_EQ(pipe(ends), 0);
+  const std::string text = "1 1\na A\n1 1\nb C\n";
+  ASSERT_EQ(write(ends[1], text.data(), text.size()), std::ssize(text));
+  close(ends[1]);
+  DataSet data;
+  data.io->seq_stream = fdopen(ends[0], "r");
+  for (const char* listing : {"a=A ", "b=C ", ""}) EXPECT_EQ(Listing(Get_Seq(data.io)), listing);
 }
 
 TEST(Phylip, ReadsMillionsOfSitesAndTheLongestName) {
@@ -76,6 +100,12 @@ TEST(Phylip, RefusesMalformedFiles) {
       {SEQ_INTERLEAVED, "2 4\na AC\nb AC\nGT\nGT\n", "missing sequences in block 1"},
       {SEQ_INTERLEAVED, "2 2\na A\nb ACG\n\nC\nC\n", "Observed length=3 expected length=2"},
       {SEQ_INTERLEAVED, "2 4\na AC\nb AC\n\nGT\nG", "Check sequence 'b' length"},
+      {SEQ_INTERLEAVED, "2 2\na AC\nb AC\n3 a-", "header are probably too small"},
+      {SEQ_INTERLEAVED, "2 4\na AC\nb AC\nc AC\n\nGT\nGT\nGT\n", "header are probably too small"},
+      {SEQ_SEQUENTIAL, "2 4\na AC\nGT\nb AC\nGT\n\nc\nA C\r\n..\n",
+       "header are probably too small"},
+      {SEQ_INTERLEAVED, "2 4\na AC\nb AC\n\nGT\nGT\n\nA\nC\n", "header are probably too small"},
+      {SEQ_INTERLEAVED, "2 1\na A\nb A\n\nCGTA\nCG\n\nA\nGTA\n", "header are probably too small"},
       {SEQ_INTERLEAVED, "1 1\na\0b A\n"s, "null byte"},
       {SEQ_INTERLEAVED, "1 1\n" + std::string(500, 'n') + " A\n", "longer than 499"}};
   for (const auto& [layout, text, message] : cases) {

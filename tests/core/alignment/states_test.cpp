@@ -52,6 +52,14 @@ TEST(States, OnlyASetOfOneHasAState) {
   for (uint32_t set : {0, 3, 16}) EXPECT_FATAL(Get_State_From_Ui(set, DATATYPE_NT), "ui=");
 }
 
+TEST(States, AreComparedAndCopiedCharacterByCharacter) {
+  std::string state = "AAA";
+  Copy_One_State("CGT", state.data(), 2);
+  EXPECT_EQ(state, "CGA");
+  EXPECT_TRUE(Compare_Two_States(state.data(), "CGT", 2));
+  EXPECT_FALSE(Compare_Two_States(state.data(), "CGT", 3));
+}
+
 static std::vector<double> Freqs_Of(const DataSet& data) {
   return {data.cseq->obs_freqs.begin(), data.cseq->obs_freqs.begin() + data.io->mod->n_states};
 }

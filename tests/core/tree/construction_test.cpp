@@ -5,6 +5,7 @@
 #include "core/base/memory.h"
 #include "core/tree/direction_checks.h"
 #include "core/tree/directions.h"
+#include "core/tree/distance_matrix.h"
 #include "core/tree/holders.h"
 #include "core/tree/labels.h"
 #include "core/tree/lengths.h"
@@ -86,4 +87,10 @@ TEST(Lengths, AreScaledAndRestored) {
   EXPECT_EQ(Get_Tree_Size(tree), 24);
   Restore_Br_Len(written, tree);
   EXPECT_EQ(tree->edges[1]->length, 2);
+}
+
+TEST(DistanceMatrix, IsCopiedUpToTheGivenSize) {
+  SquareMatrix to(3, std::vector<double>(3));
+  Copy_Dist(to, {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}}, 2);
+  EXPECT_EQ(to, (SquareMatrix{{1, 2, 0}, {4, 5, 0}, {0, 0, 0}}));
 }

@@ -17,6 +17,8 @@ TEST(Directions, TheTableAgreesWithTheTipListsAndWithASearch) {
   // The same tree is filled again for each new topology.
   for (int round = 0; round < 4; ++round) {
     Fill_Dir_Table(tree);
+    const Node *first = tree->nodes[14], *last = tree->nodes.back();
+    EXPECT_EQ(Find_Mutual_Direction(last, first).first_slot, tree->dir_table[last->num][14]);
     Get_List_Of_Reachable_Tips(tree);
     for (const Node* node : Internal_Nodes(tree)) {
       const std::vector<uint8_t>& row = tree->dir_table[node->num];
@@ -28,6 +30,11 @@ TEST(Directions, TheTableAgreesWithTheTipListsAndWithASearch) {
         const MutualDirection way = Find_Mutual_Direction(node, other);
         EXPECT_EQ(way.first_slot, row[other->num]);
         EXPECT_EQ(way.second_slot, tree->dir_table[other->num][node->num]);
+        const int n_shared = Compare_List_Of_Reachable_Tips((*node->reach_tips)[way.first_slot],
+                                                            (*other->reach_tips)[way.second_slot]);
+        const size_t n_listed = (*node->reach_tips)[way.first_slot].size() +
+                                (*other->reach_tips)[way.second_slot].size();
+        EXPECT_TRUE(other == node || n_shared == static_cast<int>(n_listed) - tree->n_taxa);
         for (int slot = 0; slot < N_SLOTS; ++slot) {
           EXPECT_EQ(Found_In_Subtree(node, node->v[slot], other),
                     other != node && slot == row[other->num]);

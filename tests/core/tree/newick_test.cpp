@@ -124,6 +124,10 @@ TEST(Newick, RefusesMalformedTextByItsCause) {
       {"(A,B," + std::string(500, 'n') + ");", "more than 499"},
       {"(A,B,C#0123456789);", "more than 9"},
       {"(A,B,C:nan);", "not a finite"},
+      {"(A,B,C:);", "length ':' is not"},
+      {"(A,B:NA,C);", "length ':NA' is not"},
+      {"(A,B,C:0.O5);", "length ':0.O5' is not"},
+      {"(A,B,C:[&rate=1]0.05);", "rate=1.0.05' is not"},
       {"((A,B):1e999,C);", "not a finite"},
       {std::string("(A,B,C\0);", 9), "NUL"},
       {Star(51), "Subtree 50 : t49\n\n. The degree of a node cannot be greater than 50"}};

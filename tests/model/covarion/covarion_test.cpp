@@ -4,14 +4,24 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <sstream>
 
 #include "model/likelihood/arrays.h"
 #include "model/likelihood/likelihood.h"
 #include "model/likelihood/pair_table.h"
 #include "model/substitution/model_setup.h"
+#include "model/substitution/parameters.h"
+#include "model/substitution/single_pmat.h"
 #include "search/best_of_both.h"
+#include "search/nni/simultaneous.h"
 #include "search/optimise/model_parameters.h"
-#include "support/analysis.h"
+#include "search/spr/schedule.h"
+#include "search/start/distances.h"
+#include "search/support/alrt.h"
+#include "search/support/bootstrap.h"
+#include "support/console.h"
+#include "support/searching.h"
 #include "support/simulation.h"
 
 using testing::DoubleNear;
@@ -83,6 +93,62 @@ TEST(Covarion, SurvivesASearchThatSavesAndRestoresTheModel) {
   Best_Of_NNI_And_SPR(analysis.tree);
   EXPECT_GT(analysis.tree->c_lnL, start + 1);
   EXPECT_NEAR(analysis.tree->c_lnL, Fresh_Lk(analysis.tree), 1e-6);
+}
+
+TEST(Covarion, IsReadyForUseAfterEitherSwitch) {
+  const Analysis analysis = Load("primates", "-m GTR");
+  Model* mod = analysis.tree->mod;
+  const auto pmat = [&] {
+    std::vector<double> p(mod->rate_matrix.size());
+    PMat(0.3, mod, p);
+    return p;
+  };
+  const std::vector<double> plain = pmat();
+  Make_M4mod(mod, 2);
+  Switch_From_Mod_To_M4mod(mod);
+  const std::vector<double> switched = pmat();
+  Set_Model_Parameters(mod);
+  EXPECT_THAT(pmat(), Pointwise(DoubleNear(1e-12), switched));
+  Switch_From_M4mod_To_Mod(mod);
+  EXPECT_THAT(pmat(), Pointwise(DoubleNear(1e-12), plain));
+}
+
+TEST(Covarion, HasTheDistancesOfItsObservableProcess) {
+  for (const auto& [name, options] : {std::pair("primates", "-m F84"), {"plastid", "-m WAG"}}) {
+    const Analysis analysis = Load(name, options);
+    Model* mod = analysis.tree->mod;
+    const std::unique_ptr<Mat> plain(ML_Dist(analysis.cseq, mod));
+    Enter_Covarion(analysis.tree, 2);
+    Init_Model(analysis.cseq, mod);
+    const std::unique_ptr<Mat> mat(ML_Dist(analysis.cseq, mod));
+    EXPECT_THAT(mat->distances[0], Pointwise(DoubleNear(1e-6), plain->distances[0])) << name;
+  }
+}
+
+TEST(Covarion, FindsAndSupportsAClearTree) {
+  for (void (*search)(Tree*) : {Simu_Loop, Speed_Spr_Loop}) {
+    const ClearData data(NEAR_TREE, "-m GTR -c 1 -b 3");
+    Tree* tree = data.tree;
+    Enter_Covarion(tree, 2);
+    search(tree);
+    EXPECT_EQ(Topology(tree), Topology(TRUE_TREE));
+    aLRT(tree);
+    data.io->boot_trees_stream = std::tmpfile();
+    data.io->boot_stats_stream = std::tmpfile();
+    Console_Output([&] { Bootstrap(tree); });
+    for (const Edge* edge : Edges(tree)) {
+      if (!Is_Internal(edge)) continue;
+      EXPECT_GT(edge->support, 0.9);
+      EXPECT_EQ(edge->boot_count, 3);
+    }
+    Close_File(data.io->boot_trees_stream);
+    // The four frequencies follow the proportion of invariable sites in a row of the table.
+    std::istringstream cells(Take_Text(data.io->boot_stats_stream));
+    for (std::string word; cells >> word && word != "0.000";) continue;
+    std::array<double, N_NUCLEOTIDES> freqs = {};
+    for (double& freq : freqs) cells >> freq;
+    EXPECT_THAT(freqs, testing::Each(DoubleNear(0.25, 0.08)));
+  }
 }
 
 static const char* const TREE =

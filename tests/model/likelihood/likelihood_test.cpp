@@ -176,6 +176,20 @@ TEST(Likelihood, OfADeepTreeIsRescaled) {
   }
 }
 
+TEST(Likelihood, OfASlowClassOnADeepTreeIsThatOfItsRateAlone) {
+  constexpr int N_TAXA = 400;
+  std::vector<std::string> rows;
+  for (int taxon = 0; taxon < N_TAXA; ++taxon) rows.push_back({"ACGT"[taxon % 4]});
+  const Analysis classes(Phylip(rows), Ladder_Newick(N_TAXA), "-m JC69 -a 0.3");
+  const Analysis one_rate(Phylip(rows), Ladder_Newick(N_TAXA), "-m JC69 -c 1");
+  for (Edge* edge : Edges(classes.tree)) edge->length = 0.5;
+  Lk(classes.tree);
+  for (int c = 0; c < 4; ++c) {
+    for (Edge* edge : Edges(one_rate.tree)) edge->length = 0.5 * classes.tree->mod->rr[c];
+    EXPECT_NEAR(classes.tree->class_log_site_lk[c][0], Return_Lk(one_rate.tree), 1e-7) << c;
+  }
+}
+
 TEST(Likelihood, FollowsAChangeOfWeights) {
   const Analysis analysis = Load("primates", "-v 0.2");
   Tree* tree = analysis.tree;

@@ -45,6 +45,9 @@ TEST(Combinatorics, CoefficientsMatchTheTriangleOfSums) {
     for (int k = 0; k <= n; ++k) EXPECT_EQ(Bico(n, k), row[k]);
     for (int k = n + 1; k > 0; --k) row[k] += row[k - 1];
   }
+  EXPECT_EQ(Choose(34, 17), 2333606220);
+  EXPECT_EQ(Choose(66, 33), 7219428434016265740);
+  EXPECT_FATAL(Choose(67, 33), "overflow in routine CHOOSE");
   for (int n : {0, 1, 10, 10, 100, 101, 500}) EXPECT_NEAR(Factln(n), LnFact(n), 1e-8);
   EXPECT_NEAR(Gammln(0.5), std::lgamma(0.5), 1e-9);
   EXPECT_FATAL(Factln(-1), "negative factorial in routine FACTLN");
@@ -55,6 +58,11 @@ TEST(Combinatorics, BinomialProbabilitiesHaveTheirMeanForAnyNumberOfTrials) {
     double mean = 0;
     for (int k = 0; k <= n; ++k) mean += k * Pbinom(n, k, 0.3);
     EXPECT_NEAR(mean / n, 0.3, 1e-8) << n;
+  }
+  const double log_ways = std::lgamma(1001) - 2 * std::lgamma(501);
+  EXPECT_NEAR(std::log(Pbinom(1000, 500, 0.2)), log_ways + 500 * std::log(0.2 * 0.8), 1e-7);
+  for (double p : {0, 1}) {
+    for (int k : {0, 1000, 2000}) EXPECT_EQ(Pbinom(2000, k, p), k == 2000 * p);
   }
 }
 
@@ -83,6 +91,9 @@ TEST(Distributions, DensitiesAddUpToTheirDistributionFunctions) {
 }
 
 TEST(Distributions, WarnOfOrRefuseArgumentsOutOfRange) {
+  EXPECT_EQ(Dexp(-1, 2), 0);
+  EXPECT_EQ(Dpois(0, 0), 1);
+  EXPECT_EQ(Dpois(1, 0), 0);
   EXPECT_EQ(Console_Output([] { EXPECT_EQ(Dgamma(-1, 2, 1), 0); }), "");
   EXPECT_EQ(Console_Output([] { EXPECT_NEAR(Dgamma(0, 2, 1), 1e-10, 1e-18); }),
             "\n. WARNING: small value of x -> x = 0");

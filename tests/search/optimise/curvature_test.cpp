@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <regex>
 
 #include "core/tree/lengths.h"
 #include "model/likelihood/likelihood.h"
@@ -41,6 +42,29 @@ TEST(Hessian, IsTheInverseOfTheSecondDifferencesOfTheWholeTree) {
       const double expected = Whole_Tree_Derivative(tree, tree->edges[k], tree->edges[j]);
       EXPECT_NEAR(hessian[k * n + j], expected, 0.05 + 1e-3 * std::abs(expected));
     }
+  }
+}
+
+// The last two taxa repeat the first two, so four edges have no length and add nothing to the data.
+TEST(Hessian, KeepsEdgesOfAlmostNoLengthFromSpoilingTheOthers) {
+  const char* newick = "((t0:0.1,t1:0.3):0.15,t2:0.2,t3:0.25);";
+  const std::vector<std::string> rows = {"AACCGGTTAACCGGTTACGTAC", "AACCGGTTAACCGGTTCAGTCA",
+                                         "AACCGGTTAACCGATTACTGCA", "AACCGGTTCACCGATAACGTCC"};
+  const Analysis four(Phylip(rows), newick, "-m JC69 -c 1");
+  const std::vector<double> expected = Hessian(four.tree);
+  for (const char* length : {"1e-7", "1e-10"}) {
+    const Analysis six(
+        Phylip({rows[0], rows[1], rows[2], rows[3], rows[0], rows[1]}),
+        std::regex_replace("(((t0:x,t4:x):0.1,(t1:x,t5:x):0.3):0.15,t2:0.2,t3:0.25);",
+                           std::regex("x"), length),
+        "-m JC69 -c 1");
+    const std::vector<double> inverse = Hessian(six.tree);
+    ASSERT_EQ(inverse.size(), 81U);
+    constexpr int EDGES_IN_BOTH[] = {0, 1, 4, 7, 8};
+    for (int k = 0; k < 5; ++k) {
+      EXPECT_NEAR(inverse[EDGES_IN_BOTH[k] * (9 + 1)] / expected[k * (5 + 1)], 1, 1e-3) << length;
+    }
+    for (int k : {2, 3, 5, 6}) EXPECT_EQ(inverse[k * (9 + 1)], 0) << length;
   }
 }
 

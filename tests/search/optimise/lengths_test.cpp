@@ -48,6 +48,14 @@ TEST_F(OneBranch, EverySearchFindsTheClosedFormDistance) {
   }
 }
 
+TEST_F(OneBranch, ASaturatedLengthComesBack) {
+  edge->length = 60;
+  EXPECT_NEAR(Br_Len_Brent(edge, tree, Bracket_Around(60), Limits_Of(tree->mod->optim)), best_lnL,
+              1e-3);
+  edge->length = 20;
+  EXPECT_NEAR(Fast_Br_Len(edge, tree, true), best_lnL, 1e-3);
+}
+
 TEST_F(OneBranch, ASearchStopsWhereItsLimitsSay) {
   const double start = tree->c_lnL;
   EXPECT_NEAR(Br_Len_Brent(edge, tree, Bracket_Around(0.05), {1, false, 1e-4}), start, 1e-9);

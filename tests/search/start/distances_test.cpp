@@ -60,6 +60,14 @@ TEST(Distances, LikelihoodAgreesWithTheClosedFormUnderJC69) {
   EXPECT_THAT(mod->rr, testing::Each(1.0));
 }
 
+// Half the sites show a transition, for which the closed form has no value to start from.
+TEST(Distances, AreNotTakenForSaturatedWhenTheModelCanTellThem) {
+  DataSet data({std::string(100, 'A'), std::string(45, 'A') + std::string(50, 'G') + "CCCCC"});
+  Model* mod = Set_Up_Model(data, MODEL_JC69);
+  EXPECT_THAT(From_First(ML_Dist(data.cseq, mod)),
+              Are_Near({-0.75 * std::log(1 - 0.55 / 0.75)}, 0.02));
+}
+
 TEST(Distances, BAndZDifferAsLettersButNotAsStates) {
   DataSet data({"NQAWX", "BZAWA"}, DATATYPE_AA);
   Model* mod = Set_Up_Model(data, MODEL_LG);

@@ -32,7 +32,7 @@ TEST(TwoSequences, HaveTheClosedFormDistanceUnderJC69) {
     const std::string changed = std::string(differences, 'C') + std::string(100 - differences, 'A');
     Analysis pair = Pair(std::string(100, 'A'), changed, "-m JC69 -c 1");
     const double expected = -0.75 * std::log(1 - differences / 75.0);
-    for (double start : {0.0, 0.001, 0.1, 2.0, 10.0, 200.0}) {
+    for (double start : {0.0, 0.001, 0.1, 2.0, 10.0, 50.0, 200.0}) {
       const double distance = Optimize_Dist(pair.tree->mod, pair.cseq, start);
       EXPECT_NEAR(distance, expected, 1e-4) << differences << " from " << start;
       EXPECT_GE(distance, 0);
@@ -67,7 +67,7 @@ TEST(EigenDistances, RecoverTheDistanceOfAnExactDivergenceMatrix) {
   }
 }
 
-TEST(EigenDistances, CopeWithSaturationAndAbsentStates) {
+TEST(EigenDistances, CopeWithSaturationAndOddFrequencies) {
   Analysis pair = Pair("ACGT", "ACGT", "-m JC69");
   EigenStruct eigen = *pair.tree->mod->eigen_decomp;
   // A and C have changed places: the eigenvalues are 1, 1, 1 and -1.
@@ -77,4 +77,10 @@ TEST(EigenDistances, CopeWithSaturationAndAbsentStates) {
   EXPECT_NEAR(GTR_Dist(swapped, &eigen, -1), -std::log(1e-4) / 4, 1e-9);
   EXPECT_EQ(General_Dist(swapped, pair.tree->mod, &eigen), LEN_UNSET);
   EXPECT_EQ(GTR_Dist(only_a, &eigen, -1), LEN_UNSET);
+
+  // Two identical sequences, whose frequencies are more even than the model's.
+  std::vector<double> identical(16);
+  identical[0] = identical[5] = identical[10] = identical[15] = 0.25;
+  pair.tree->mod->eq_freqs = {0.1, 0.2, 0.3, 0.4};
+  EXPECT_EQ(General_Dist(identical, pair.tree->mod, &eigen), 0);
 }

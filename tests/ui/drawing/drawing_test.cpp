@@ -14,6 +14,10 @@ TEST(Drawing, PlacesNodesByDepthAndTipsEvenly) {
   EXPECT_THAT(tree->drawing->node_x, ElementsAre(162, 243, 162, 405, 81, 81));
   EXPECT_THAT(tree->drawing->node_y, ElementsAre(96, 288, 480, 672, 576, 192));
 
+  tree->nodes[0]->name = std::string(59, 'n');
+  DR_Get_Tree_Coord(tree.get());
+  EXPECT_THAT(tree->drawing->node_x, ElementsAre(50, 76, 50, 127, 25, 25));
+
   for (Edge* edge : Edges(tree.get())) edge->length = 0;
   EXPECT_EQ(Console_Output([&] { DR_Get_Tree_Coord(tree.get()); }), "");
   EXPECT_THAT(tree->drawing->node_x, testing::Each(0));

@@ -62,6 +62,7 @@ TEST(Pages, ShowWhatTheKeysHaveChosen) {
       {SEARCH, "u s r", "O=yes;U=parsimony;S=SPR moves (slow, accurate);R=yes;N=5;"},
       {SEARCH, "s r n 2 s u u", "O=yes;U=user tree;S=Best of NNI and SPR;R=no;"},
       {SEARCH, "l o l", "O=no;U=BioNJ;L=no;"},
+      {SEARCH, "o u", "O=no;U=parsimony;L=yes;"},
       {SUPPORT, "q", "B=no;A=yes / SH-like supports;"},
       {SUPPORT, "b 1 ", "B=yes (1 replicate);A=no;"},
       {SUPPORT, "b 99999999999 100 n", "B=yes (100 replicates);A=no;"},

@@ -60,6 +60,11 @@ TEST(SiteLikelihoods, SurviveUnderflow) {
       "2      1e-1000         0                     2e-1000               1.5                   0               \n"
       "3      0.2             0.3                   0.1                   0.75                  0.3             \n"));
   // clang-format on
+
+  Results beyond_any_type("--print_site_lnl -c 1");
+  beyond_any_type.tree.log_site_lk = {std::log(2.5) - 9000 * std::log(10.0),
+                                      -1e-8 - 400 * std::log(10.0)};
+  EXPECT_THAT(beyond_any_type.Site_File(), HasSubstr("1      2.5e-9000       \n2      1e-400 "));
 }
 
 TEST(SiteLikelihoods, TakeTheFormThatTheOptionsAskFor) {
@@ -72,11 +77,11 @@ TEST(SiteLikelihoods, TakeTheFormThatTheOptionsAskFor) {
 
 TEST(SiteLikelihoods, HaveARowForEverySiteOfALongAlignment) {
   Results results("--print_site_lnl -c 1");
-  results.cseq.n_sites = 10000;
-  results.cseq.site_to_pattern.resize(10000);
+  results.cseq.n_sites = 1000000;
+  results.cseq.site_to_pattern.resize(1000000);
   const std::string text = results.Site_File();
-  EXPECT_EQ(std::ranges::count(text, '\n'), 4 + 10000);
-  EXPECT_THAT(text, EndsWith("\n10000  0.2             \n"));
+  EXPECT_EQ(std::ranges::count(text, '\n'), 4 + 1000000);
+  EXPECT_TRUE(text.ends_with("\n999999 0.2             \n1000000 0.2             \n"));
 }
 
 TEST(BootstrapTable, HasItsHeadsOnceAndTheColumnsOfTheModel) {
@@ -129,6 +134,12 @@ TEST(SettingsScreen, ShowsOnlyWhatApplies) {
     EXPECT_THAT(screen, HasSubstr(shown)) << options;
     EXPECT_THAT(screen, Not(HasSubstr(hidden))) << options;
   }
+}
+
+TEST(Banners, TheDataSetNumberCountsFromOne) {
+  const Settings settings;
+  EXPECT_THAT(Console_Output([&] { Print_Data_Set_Number(settings.io, stdout); }),
+              HasSubstr("\n" + std::string(33, ' ') + "[ Data set number   1 ]"));
 }
 
 TEST(Banners, TheTimeLineCountsHoursPastADay) {

@@ -1,0 +1,70 @@
+#include "core/alignment/surplus.h"
+
+#include <algorithm>
+#include <cctype>
+#include <vector>
+
+#include "core/alignment/states.h"
+#include "core/base/console.h"
+
+static void Skip_Word(FILE* stream) {
+  int character = std::getc(stream);
+  while (std::isspace(character)) character = std::getc(stream);
+  while (character != EOF && !std::isspace(character)) character = std::getc(stream);
+}
+
+static bool Is_Sequence_Char(int character, Datatype datatype) {
+  return character == '.' ||
+         State_Set_Of_Char(Uppercase(static_cast<char>(character)), datatype) != 0;
+}
+
+// The number of characters on the next line that holds any; 0 unless all can stand in a sequence.
+static size_t Measure_Sequence_Line(FILE* stream, Datatype datatype) {
+  size_t length = 0;
+  for (int character = std::getc(stream); character != EOF; character = std::getc(stream)) {
+    if (length > 0 && (character == '\n' || character == '\r')) break;
+    if (std::isspace(character)) continue;
+    if (!Is_Sequence_Char(character, datatype)) return 0;
+    ++length;
+  }
+  return length;
+}
+
+static bool Read_Taxon(FILE* stream, size_t n_sites, Datatype datatype) {
+  Skip_Word(stream);
+  size_t length = 0;
+  while (length < n_sites) {
+    const size_t line = Measure_Sequence_Line(stream, datatype);
+    if (line == 0) return false;
+    length += line;
+  }
+  return length == n_sites;
+}
+
+static bool Read_Blocks(FILE* stream, size_t n_taxa, Datatype datatype) {
+  std::vector<size_t> lengths(n_taxa);
+  do {
+    for (size_t& length : lengths) {
+      const size_t line = Measure_Sequence_Line(stream, datatype);
+      if (line == 0) return false;
+      length += line;
+    }
+  } while (std::ranges::min(lengths) != std::ranges::max(lengths));
+  return true;
+}
+
+template <typename Reading>
+static bool Look_Ahead(FILE* stream, const Reading& reading) {
+  const long position = std::ftell(stream);
+  const bool found = reading();
+  std::fseek(stream, position, SEEK_SET);
+  return found;
+}
+
+bool Further_Taxon_Follows(FILE* stream, size_t n_sites, Datatype datatype) {
+  return Look_Ahead(stream, [&] { return Read_Taxon(stream, n_sites, datatype); });
+}
+
+bool Further_Block_Follows(FILE* stream, size_t n_taxa, Datatype datatype) {
+  return Look_Ahead(stream, [&] { return Read_Blocks(stream, n_taxa, datatype); });
+}
