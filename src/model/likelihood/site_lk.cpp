@@ -42,7 +42,8 @@ static double Score_Column(Edge* edge, Terms terms, size_t column, Tree* tree) {
   for (int c = 0; c < mod->nclasses; ++c) {
     const double class_lk = column_terms[size_t{BLOCK} * (1 + c)];
     const int scale = scale_of(c);
-    variable += mod->rr_prob[c] * std::ldexp(class_lk, scale - common);
+    variable +=
+        mod->rr_prob[c] * (scale == common ? class_lk : std::ldexp(class_lk, scale - common));
     tree->class_log_site_lk[c][pattern] = std::log(class_lk) + scale * std::numbers::ln2;
   }
   return Log_Site_Lk(mod, tree->cseq->invar_state[pattern], variable, common * std::numbers::ln2);
