@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ranges>
 #include <utility>
+#include <vector>
 
 #include "numeric/eigen/balancing.h"
 #include "numeric/eigen/hessenberg.h"
@@ -42,6 +44,46 @@ static void Make_Vectors_Real(const EigenProblem& problem, double largest_entry)
   std::ranges::fill(im.cells, 0.0);
 }
 
+// How far column k of the vectors is from an eigenvector of `original` for its eigenvalue, as a
+// share of the largest entries of both.
+static double Residual_Of(RealMatrix original, const EigenProblem& problem, int k,
+                          double largest_entry) {
+  const RealMatrix v = problem.evec_re;
+  double residual = 0;
+  for (int i = 0; i < problem.n; ++i) {
+    double product = -problem.eval_re[k] * v(i, k);
+    for (int j = 0; j < problem.n; ++j) product += original(i, j) * v(j, k);
+    residual = std::max(residual, std::abs(product));
+  }
+  return residual / (std::max(largest_entry, 1.0) * Largest_In_Column(v, k));
+}
+
+// Back substitution is unreliable for a root with more copies than vectors, split by rounding into
+// near twins: some of their columns may be far from any eigenvector. Such a column takes the vector
+// of a sound twin, to which a missing vector would be parallel anyway. False when no twin is sound.
+static bool Mend_Repeated_Roots(RealMatrix original, const EigenProblem& problem,
+                                double largest_entry) {
+  const int n = problem.n;
+  const double tolerated = NEGLIGIBLE_IMAGINARY_PART * std::max(largest_entry, 1.0);
+  const auto are_twins = [&](int k, int j) {
+    return j != k && std::abs(problem.eval_re[j] - problem.eval_re[k]) <= tolerated;
+  };
+  const auto columns = std::views::iota(0, n);
+  std::vector<bool> is_sound(n, true);
+  for (int k : columns) {
+    if (std::ranges::none_of(columns, [&](int j) { return are_twins(k, j); })) continue;
+    is_sound[k] = Residual_Of(original, problem, k, largest_entry) <= NEGLIGIBLE_IMAGINARY_PART;
+  }
+  for (int k : columns) {
+    if (is_sound[k]) continue;
+    const auto sound_twin =
+        std::ranges::find_if(columns, [&](int j) { return are_twins(k, j) && is_sound[j]; });
+    if (sound_twin == columns.end()) return false;
+    for (int i = 0; i < n; ++i) problem.evec_re(i, k) = problem.evec_re(i, *sound_twin);
+  }
+  return true;
+}
+
 static void Sort_By_Real_Part(const EigenProblem& problem) {
   const std::span<double> re = problem.eval_re, im = problem.eval_im;
   for (int k = 0; k < problem.n; ++k) {
@@ -57,6 +99,8 @@ static EigenStatus Solve(const EigenProblem& problem, std::span<double> work) {
   if (!All_Finite(problem.a.cells)) return EIGEN_NO_CONVERGENCE;
   double largest_entry = 0;
   for (double entry : problem.a.cells) largest_entry = std::max(largest_entry, std::abs(entry));
+  std::vector<double> original_cells(problem.vectors_wanted ? problem.a.cells.size() : 0);
+  std::ranges::copy(problem.a.cells.first(original_cells.size()), original_cells.begin());
   const Balancing balancing = balance(problem.a, work);
   elemhess(problem, balancing.block);
   if (!realeig(problem)) return EIGEN_NO_CONVERGENCE;
@@ -65,7 +109,11 @@ static EigenStatus Solve(const EigenProblem& problem, std::span<double> work) {
   if (problem.vectors_wanted) {
     unbalance(problem.evec_re, balancing);
     unbalance(problem.evec_im, balancing);
-    if (!complex) Make_Vectors_Real(problem, largest_entry);
+    if (!complex) {
+      Make_Vectors_Real(problem, largest_entry);
+      const RealMatrix original = Square_View<double>(original_cells, problem.n);
+      if (!Mend_Repeated_Roots(original, problem, largest_entry)) return EIGEN_NO_CONVERGENCE;
+    }
   }
   if (!All_Finite(problem.eval_re) || !All_Finite(problem.evec_re.cells)) {
     return EIGEN_NO_CONVERGENCE;

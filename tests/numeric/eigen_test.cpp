@@ -140,9 +140,12 @@ TEST(Eigen, GivesIndependentVectorsForAPairThatIsAllButReal) {
   }
 }
 
-TEST(Eigen, GivesOnlyEigenvectorsForADoubleRootThatHasOne) {
-  for (const Values& a :
-       {Values{1, -1, 1, -1, 0, 0, 0, 1, 0}, {1, 1, -1e-14, 1}, {1, -1e-14, 1, 1}}) {
+// The last is similar to two Jordan blocks of 2: its fourfold root has two vectors.
+TEST(Eigen, GivesOnlyEigenvectorsForARootThatHasTooFew) {
+  for (const Values& a : {Values{1, -1, 1, -1, 0, 0, 0, 1, 0},
+                          {1, 1, -1e-14, 1},
+                          {1, -1e-14, 1, 1},
+                          {3, 1, 4, 2, -3, 1, -6, -4, 2, 1, 7, 3, -3, -2, -9, -3}}) {
     const EigenResult result = Decompose(a);
     ASSERT_EQ(result.status, EIGEN_OK);
     for (int k = 0; k < result.n; ++k) EXPECT_LT(Residual(a, result, k), 1e-6);
