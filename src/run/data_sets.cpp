@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "core/alignment/data_checks.h"
 #include "core/alignment/patterns.h"
@@ -64,15 +65,34 @@ static void Add_Supports(Run& run, Cseq* cseq) {
   }
 }
 
-// With `replace`, takes the place of the tree written before, unless the file is appended to.
-static void Write_Best_Tree(const Run& run, bool replace) {
-  Input* io = run.io;
+static void Write_Best_Tree(const Run& run) {
+  const Input* io = run.io;
   if (!io->quiet) {
     Tazro_Printf("\n. Printing the most likely tree in file '%s'...\n",
                  Basename(io->best_tree_name).c_str());
   }
-  if (replace) Open_Or_Refuse(io->best_tree_stream, io->best_tree_name, io->best_tree_open_mode);
   Tazro_Fprintf(io->best_tree_stream, "%s\n", run.best.tree.c_str());
+}
+
+// A file that the supports or the best tree of a data set write to, and where their text begins.
+struct SupportFile {
+  FILE* stream;
+  const std::string* name;
+  long start;
+};
+
+static std::vector<SupportFile> Support_Files(const Input* io) {
+  std::vector<SupportFile> files;
+  for (const auto& [stream, name] : {std::pair{io->best_tree_stream, &io->best_tree_name},
+                                     {io->boot_trees_stream, &io->boot_trees_name},
+                                     {io->boot_stats_stream, &io->boot_stats_name}}) {
+    if (stream) files.push_back({stream, name, Output_End(stream)});
+  }
+  return files;
+}
+
+static void Cut_Back(const std::vector<SupportFile>& files) {
+  for (const SupportFile& file : files) Cut_Output_Back(file.stream, *file.name, file.start);
 }
 
 static void Analyse_Data_Set(Run& run, Cseq* cseq) {
@@ -81,10 +101,16 @@ static void Analyse_Data_Set(Run& run, Cseq* cseq) {
   const int first = paired ? run.data_set - 1 : 0, end = paired ? first + 1 : io->n_user_trees;
   Refuse_Impossible_Data(cseq, io->mod);
   run.best = {.tree = "", .mod = Copy_Model(io->mod)};
+  std::vector<SupportFile> support_files;
   for (int index = first; index < end; ++index) {
     Run_Starts(run, cseq, index);
+    if (index == first) {
+      support_files = Support_Files(io);
+    } else {
+      Cut_Back(support_files);  // the supports and the tree of a better tree replace the earlier
+    }
     Add_Supports(run, cseq);
-    Write_Best_Tree(run, index > first);
+    Write_Best_Tree(run);
   }
   Free_Model(std::exchange(run.best.mod, nullptr));
 }

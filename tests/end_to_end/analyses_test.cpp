@@ -185,13 +185,21 @@ TEST(Run, AnalysesEveryUserTreeAndKeepsTheBest) {
   const std::vector<double> scores = Numbers_After(SCORE, Analyse("-u t -o l -b 0", files).console);
   ASSERT_THAT(scores, SizeIs(3));
   EXPECT_TRUE(scores[0] < scores[2] && scores[2] < scores[1]);
-  for (const std::string support : {"-4", "1"}) {
-    Outcome run = Analyse("-u t -o l -b " + support, files);
+  // The supports of a better tree, and the tree itself, take the place of the earlier ones.
+  Files earlier = files;
+  earlier[TREE_FILE] = "earlier\n";
+  for (const std::string options : {"-b -4", "-b 1", "-b 1 --append"}) {
+    Outcome run = Analyse("-u t -o l " + options, earlier);
     EXPECT_THAT(Numbers_After(SCORE, run.console),
                 testing::Pointwise(testing::DoubleNear(0.01), scores));
-    ASSERT_THAT(Lines_Of(run.files[TREE_FILE]), SizeIs(1));
-    EXPECT_EQ(Topology(run.files[TREE_FILE]), Topology(TRUE_TREE));
-    EXPECT_THAT(Lines_Of(run.files["a_tazro_boot_trees.txt"]), SizeIs(support == "1" ? 3 : 0));
+    const bool appended = options.ends_with("append");
+    const std::vector<std::string> trees = Lines_Of(run.files[TREE_FILE]);
+    ASSERT_THAT(trees, SizeIs(appended ? 2 : 1)) << options;
+    EXPECT_EQ(trees.front() == "earlier", appended);
+    EXPECT_EQ(Topology(trees.back()), Topology(TRUE_TREE));
+    EXPECT_THAT(Lines_Of(run.files["a_tazro_boot_trees.txt"]), SizeIs(options == "-b -4" ? 0 : 1));
+    EXPECT_THAT(Numbers_After("  #", run.files["a_tazro_boot_stats.txt"]),
+                SizeIs(options == "-b -4" ? 0 : 1));
   }
 }
 

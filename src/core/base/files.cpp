@@ -35,6 +35,19 @@ void Close_File(FILE*& stream) {
   if (stream && std::fclose(std::exchange(stream, nullptr)) != 0) Exit_On_Write_Failure();
 }
 
+long Output_End(FILE* stream) {
+  if (std::fflush(stream) != 0 || std::fseek(stream, 0, SEEK_END) != 0) Exit_On_Write_Failure();
+  return std::ftell(stream);
+}
+
+void Cut_Output_Back(FILE* stream, const std::string& name, long position) {
+  if (std::fflush(stream) != 0) Exit_On_Write_Failure();
+  std::error_code failure;
+  std::filesystem::resize_file(name, position, failure);
+  errno = failure.value();
+  if (failure || std::fseek(stream, position, SEEK_SET) != 0) Exit_On_Write_Failure();
+}
+
 bool Is_Pipe(const std::string& name) {
   std::error_code no_such_file;
   return std::filesystem::is_fifo(name, no_such_file);

@@ -16,6 +16,13 @@ void Open_Or_Refuse(FILE*& stream, std::string& name, OpenMode mode);
 // Closes `stream` if it is open, and clears it. Ends the program when the close fails.
 void Close_File(FILE*& stream);
 
+// The end of an output file, where the next text written to it will begin.
+long Output_End(FILE* stream);
+
+// Takes out of the output file `name`, open as `stream`, all from `position` on, and writes on from
+// there. Ends the program when that fails.
+void Cut_Output_Back(FILE* stream, const std::string& name, long position);
+
 bool Is_Pipe(const std::string& name);
 bool Can_Rewind(FILE* stream);
 
