@@ -93,12 +93,21 @@ static char Resolve_Symbol(char symbol, const std::vector<Seq>& seqs, size_t ind
   return seqs.front().chars[position];
 }
 
+// A line ends with "\r\n" as well, which must not count as two ends.
+static void Finish_Line(int line_end, FILE* stream) {
+  if (line_end != '\r') return;
+  const int next = Read_Char(stream);
+  if (next != '\n' && next != EOF) std::ungetc(next, stream);
+}
+
 bool Read_One_Line_Seq(std::vector<Seq>& seqs, size_t index, FILE* stream) {
   std::string& chars = seqs[index].chars;
   const size_t old_length = chars.size();
   for (int character = Read_Char(stream); character != EOF; character = Read_Char(stream)) {
     if (Is_Line_End(character)) {
-      if (chars.size() > old_length) return true;
+      if (chars.size() == old_length) continue;
+      Finish_Line(character, stream);
+      return true;
     } else if (!Is_Blank(character)) {
       chars += Resolve_Symbol(Uppercase(static_cast<char>(character)), seqs, index);
     }
