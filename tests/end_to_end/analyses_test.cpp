@@ -131,6 +131,11 @@ TEST(Run, ReachesTheSameFitFromLengthsInAnyUnit) {
                                         {"-m GTR -v e -s SPR", ":4"}}) {
     EXPECT_NEAR(score(options, length), score(options, "$&"), 0.1) << options << length;
   }
+  // Lengths that are all 0 tell nothing: a fit starts from the distances, as without any.
+  for (const char* options : {"-o lr -c 1", "-s SPR"}) {
+    EXPECT_EQ(score(options, ":0"), score(options, "")) << options;
+  }
+  EXPECT_LT(score("-o n", ":0"), score("-o n", "") - 1000);
 }
 
 TEST(Run, PairsDataSetsWithUserTrees) {

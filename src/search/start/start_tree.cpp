@@ -1,5 +1,6 @@
 #include "search/start/start_tree.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <utility>
 
@@ -72,11 +73,19 @@ static Tree* User_Tree_As_Written(const Input* io) {
   return tree;
 }
 
+// Lengths that are all 0 tell nothing, and a fit that starts from them can end well short of the
+// best. They count as none when the lengths are to be fitted.
+static bool Needs_Lengths(const Tree* tree, const Model* mod) {
+  const auto is_zero = [](const Edge* edge) { return edge->length <= BL_MIN; };
+  return !tree->has_lengths ||
+         (mod->optim->est_br_len && std::ranges::all_of(Edges(tree), is_zero));
+}
+
 Tree* Read_User_Tree(Cseq* cseq, Model* mod, Input* io) {
   Tazro_Printf("\n. Reading tree...\n");
   Tree* tree = User_Tree_As_Written(io);
   if (io->n_user_trees > 1) ++io->user_tree_index;
-  if (tree->has_lengths) return tree;
+  if (!Needs_Lengths(tree, mod)) return tree;
   Tazro_Printf("\n. Computing branch length estimates...\n");
   Add_BioNJ_Branch_Lengths(tree, cseq, mod);
   return tree;
@@ -84,7 +93,7 @@ Tree* Read_User_Tree(Cseq* cseq, Model* mod, Input* io) {
 
 Tree* Silent_User_Tree(Cseq* cseq, Model* mod, const Input* io) {
   Tree* tree = User_Tree_As_Written(io);
-  if (!tree->has_lengths) Add_BioNJ_Branch_Lengths(tree, cseq, mod);
+  if (Needs_Lengths(tree, mod)) Add_BioNJ_Branch_Lengths(tree, cseq, mod);
   return tree;
 }
 
