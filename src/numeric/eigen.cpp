@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ranges>
 #include <utility>
 #include <vector>
 
@@ -68,18 +67,22 @@ static bool Mend_Repeated_Roots(RealMatrix original, const EigenProblem& problem
   const auto are_twins = [&](int k, int j) {
     return j != k && std::abs(problem.eval_re[j] - problem.eval_re[k]) <= tolerated;
   };
-  const auto columns = std::views::iota(0, n);
+  const auto first_twin = [&](int k, const auto& also) {
+    for (int j = 0; j < n; ++j) {
+      if (are_twins(k, j) && also(j)) return j;
+    }
+    return n;
+  };
   std::vector<bool> is_sound(n, true);
-  for (int k : columns) {
-    if (std::ranges::none_of(columns, [&](int j) { return are_twins(k, j); })) continue;
+  for (int k = 0; k < n; ++k) {
+    if (first_twin(k, [](int) { return true; }) == n) continue;
     is_sound[k] = Residual_Of(original, problem, k, largest_entry) <= NEGLIGIBLE_IMAGINARY_PART;
   }
-  for (int k : columns) {
+  for (int k = 0; k < n; ++k) {
     if (is_sound[k]) continue;
-    const auto sound_twin =
-        std::ranges::find_if(columns, [&](int j) { return are_twins(k, j) && is_sound[j]; });
-    if (sound_twin == columns.end()) return false;
-    for (int i = 0; i < n; ++i) problem.evec_re(i, k) = problem.evec_re(i, *sound_twin);
+    const int twin = first_twin(k, [&](int j) { return is_sound[j]; });
+    if (twin == n) return false;
+    for (int i = 0; i < n; ++i) problem.evec_re(i, k) = problem.evec_re(i, twin);
   }
   return true;
 }
