@@ -67,20 +67,18 @@ static bool Mend_Repeated_Roots(RealMatrix original, const EigenProblem& problem
   const auto are_twins = [&](int k, int j) {
     return j != k && std::abs(problem.eval_re[j] - problem.eval_re[k]) <= tolerated;
   };
-  const auto first_twin = [&](int k, const auto& also) {
-    for (int j = 0; j < n; ++j) {
-      if (are_twins(k, j) && also(j)) return j;
-    }
-    return n;
-  };
   std::vector<bool> is_sound(n, true);
   for (int k = 0; k < n; ++k) {
-    if (first_twin(k, [](int) { return true; }) == n) continue;
-    is_sound[k] = Residual_Of(original, problem, k, largest_entry) <= NEGLIGIBLE_IMAGINARY_PART;
+    bool has_twin = false;
+    for (int j = 0; j < n; ++j) has_twin = has_twin || are_twins(k, j);
+    if (has_twin) {
+      is_sound[k] = Residual_Of(original, problem, k, largest_entry) <= NEGLIGIBLE_IMAGINARY_PART;
+    }
   }
   for (int k = 0; k < n; ++k) {
     if (is_sound[k]) continue;
-    const int twin = first_twin(k, [&](int j) { return is_sound[j]; });
+    int twin = 0;
+    while (twin < n && !(are_twins(k, twin) && is_sound[twin])) ++twin;
     if (twin == n) return false;
     for (int i = 0; i < n; ++i) problem.evec_re(i, k) = problem.evec_re(i, twin);
   }

@@ -107,7 +107,7 @@ static void Analyse_Data_Set(Run& run, Cseq* cseq) {
     if (index == first) {
       support_files = Support_Files(io);
     } else {
-      Cut_Back(support_files);  // the supports and the tree of a better tree replace the earlier
+      Cut_Back(support_files);  // each round of supports, and its tree, replaces the one before
     }
     Add_Supports(run, cseq);
     Write_Best_Tree(run);
