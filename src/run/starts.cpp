@@ -26,11 +26,12 @@ static void Get_Under_Way(const Tree* first_tree) {
   Open_Output_Files(first_tree->options);
 }
 
-static Tree* Build_Starting_Tree(Run& run, Cseq* cseq) {
+static Tree* Build_Starting_Tree(Run& run, Cseq* cseq, int tree_index) {
   Input* io = run.io;
   Init_Model(cseq, io->mod);
-  Tree* tree = io->start_tree_kind == START_TREE_USER ? Read_User_Tree(cseq, io->mod, io)
-                                                      : Dist_And_BioNJ(cseq, io->mod, io);
+  Tree* tree = io->start_tree_kind == START_TREE_USER
+                   ? Read_User_Tree(cseq, io->mod, io, tree_index)
+                   : Dist_And_BioNJ(cseq, io->mod, io);
   Link_Tree(tree, cseq, io->mod, io);
   run.start_time = tree->start_time;
   Prepare_Tree_For_Lk(tree);
@@ -76,8 +77,7 @@ static void Keep_Tree(Run& run, Tree* tree, int tree_index) {
 
 static void Run_One_Start(Run& run, Cseq* cseq, int start_index, int tree_index) {
   Input* io = run.io;
-  io->user_tree_index = tree_index;
-  Tree* tree = Build_Starting_Tree(run, cseq);
+  Tree* tree = Build_Starting_Tree(run, cseq, tree_index);
   Improve_Tree(tree);
   Score_Tree(tree);
   Keep_Tree(run, tree, tree_index);

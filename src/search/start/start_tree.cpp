@@ -64,10 +64,10 @@ void Test_Multiple_Data_Set_Format(Input* io) {
   }
 }
 
-static Tree* User_Tree_As_Written(const Input* io) {
+static Tree* User_Tree_As_Written(const Input* io, int tree_index) {
   FILE* stream = io->user_tree_stream;
-  const bool found = io->user_tree_index < std::ssize(io->user_tree_offsets) &&
-                     std::fseek(stream, io->user_tree_offsets[io->user_tree_index], SEEK_SET) == 0;
+  const bool found = tree_index < std::ssize(io->user_tree_offsets) &&
+                     std::fseek(stream, io->user_tree_offsets[tree_index], SEEK_SET) == 0;
   Tree* tree = found ? Read_Tree_File(stream) : nullptr;
   if (!tree) Exit("\n. Input tree not found...\n");
   return tree;
@@ -81,10 +81,9 @@ static bool Needs_Lengths(const Tree* tree, const Model* mod) {
          (mod->optim->est_br_len && std::ranges::all_of(Edges(tree), is_zero));
 }
 
-Tree* Read_User_Tree(Cseq* cseq, Model* mod, Input* io) {
+Tree* Read_User_Tree(Cseq* cseq, Model* mod, const Input* io, int tree_index) {
   Tazro_Printf("\n. Reading tree...\n");
-  Tree* tree = User_Tree_As_Written(io);
-  if (io->n_user_trees > 1) ++io->user_tree_index;
+  Tree* tree = User_Tree_As_Written(io, tree_index);
   if (!Needs_Lengths(tree, mod)) return tree;
   Tazro_Printf("\n. Computing branch length estimates...\n");
   Add_BioNJ_Branch_Lengths(tree, cseq, mod);
@@ -92,7 +91,7 @@ Tree* Read_User_Tree(Cseq* cseq, Model* mod, Input* io) {
 }
 
 Tree* Silent_User_Tree(Cseq* cseq, Model* mod, const Input* io) {
-  Tree* tree = User_Tree_As_Written(io);
+  Tree* tree = User_Tree_As_Written(io, io->user_tree_index);
   if (Needs_Lengths(tree, mod)) Add_BioNJ_Branch_Lengths(tree, cseq, mod);
   return tree;
 }

@@ -18,12 +18,12 @@ Tree* Silent_BioNJ(Cseq* cseq, Model* mod);
 // replicates.
 void Test_Multiple_Data_Set_Format(Input* io);
 
-// The tree of that file at user_tree_index, which moves on if there are several. Ends the run when
-// none is left. A tree without any length gets them from Add_BioNJ_Branch_Lengths, and so does one
-// whose lengths are all 0 when they are to be fitted.
-Tree* Read_User_Tree(Cseq* cseq, Model* mod, Input* io);
+// The tree of that file at `tree_index`, counted from 0. Ends the run when there is none. A tree
+// without any length gets them from Add_BioNJ_Branch_Lengths, and so does one whose lengths are
+// all 0 when they are to be fitted.
+Tree* Read_User_Tree(Cseq* cseq, Model* mod, const Input* io, int tree_index);
 
-// The same for a bootstrap replicate: it announces nothing, and leaves user_tree_index as it is.
+// The same for a bootstrap replicate, at user_tree_index: it announces nothing.
 Tree* Silent_User_Tree(Cseq* cseq, Model* mod, const Input* io);
 
 // Fits the lengths of a tree to the distances. Puts the sequences in the order of its tips.

@@ -94,9 +94,9 @@ static void Give_Tree_File(DataSet& data, const std::string& text) {
   Test_Multiple_Data_Set_Format(data.io);
 }
 
-static OwnedTree Next_User_Tree(DataSet& data) {
+static OwnedTree User_Tree(DataSet& data, int index) {
   OwnedTree tree;
-  Console_Output([&] { tree.reset(Read_User_Tree(data.cseq, data.io->mod, data.io)); });
+  Console_Output([&] { tree.reset(Read_User_Tree(data.cseq, data.io->mod, data.io, index)); });
   return tree;
 }
 
@@ -106,14 +106,14 @@ TEST(StartTree, AUserTreeWithoutLengthsIsFittedEachTime) {
   Free_Mat(built->dist_mat);
   Give_Tree_File(data, "(t3,t1,(t2,t0));\n");
   for (int reading = 0; reading < 2; ++reading) {
-    const OwnedTree tree = Next_User_Tree(data);
+    const OwnedTree tree = User_Tree(data, 0);
     for (const Node* tip : Tips(tree.get())) {
       EXPECT_NEAR(tip->b[0]->length, Tip_Named(built.get(), tip->name)->b[0]->length, 0.02);
     }
   }
 }
 
-TEST(StartTree, SeveralUserTreesAreReadInTurn) {
+TEST(StartTree, EachUserTreeIsReadByItsIndex) {
   const std::string trees = "(a:1,b:1,c:1);\n\n(a:2,\nb:1,c:1);;";
   DataSet data;
   EXPECT_FATAL(Give_Tree_File(data, "(a,b,c)\n"), "no tree that ends with ';'");
@@ -122,6 +122,8 @@ TEST(StartTree, SeveralUserTreesAreReadInTurn) {
   data.io->mod->bootstrap = 1;
   Give_Tree_File(data, trees);
   EXPECT_EQ(data.io->n_user_trees, 2);
-  for (double length : {1, 2}) EXPECT_EQ(Next_User_Tree(data)->nodes[0]->b[0]->length, length);
-  EXPECT_FATAL(Read_User_Tree(data.cseq, data.io->mod, data.io), "Input tree not found");
+  for (int index : {1, 0, 1}) {
+    EXPECT_EQ(User_Tree(data, index)->nodes[0]->b[0]->length, index + 1);
+  }
+  EXPECT_FATAL(Read_User_Tree(data.cseq, data.io->mod, data.io, 2), "Input tree not found");
 }
