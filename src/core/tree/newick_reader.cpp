@@ -13,9 +13,6 @@
 constexpr int MIN_TIPS = 3;
 constexpr size_t N_CHILDREN = N_SLOTS - 1;
 
-// Never part of a text in UTF-8 or ASCII, but the mark that opens one in a wider encoding.
-constexpr int NON_TEXT_BYTE = 0xFF;
-
 // A tree in the course of being read.
 struct GrowingTree {
   Tree* tree;

@@ -38,18 +38,25 @@ Tree* Silent_BioNJ(Cseq* cseq, Model* mod) {
   return Tree_From_Distances(Complete_Distances(cseq, mod), cseq);
 }
 
+// A line holds at most one tree, the first that ends on it; a ";" that ends no tree, as in "END;",
+// is no tree. Each offset is where Read_Tree_File, which skips to the next "(", finds its tree.
 static void Survey_User_Trees(Input* io) {
   FILE* stream = io->user_tree_stream;
   std::rewind(stream);
   io->n_user_trees = 0;
-  io->user_tree_offsets = {0};
+  io->user_tree_offsets.clear();
+  long search_start = 0;
   bool line_is_counted = false, in_tree = false;
   for (int character = std::getc(stream); character != EOF; character = std::getc(stream)) {
-    if (character == '\n') line_is_counted = false;
+    if (character == NON_TEXT_BYTE && !in_tree) break;
+    if (character == '\n' || character == '\r') line_is_counted = false;
     if (character == '(') in_tree = true;
-    if (character != ';') continue;
-    if (!std::exchange(line_is_counted, true)) ++io->n_user_trees;
-    if (std::exchange(in_tree, false)) io->user_tree_offsets.push_back(std::ftell(stream));
+    if (character != ';' || !std::exchange(in_tree, false)) continue;
+    if (!std::exchange(line_is_counted, true)) {
+      ++io->n_user_trees;
+      io->user_tree_offsets.push_back(search_start);
+    }
+    search_start = std::ftell(stream);
   }
 }
 

@@ -13,9 +13,9 @@ Tree* Dist_And_BioNJ(Cseq* cseq, Model* mod, const Input* io);
 // The same, without a line on the console.
 Tree* Silent_BioNJ(Cseq* cseq, Model* mod);
 
-// Counts the lines of the user tree file that hold a ";" into n_user_trees, and fills
-// user_tree_offsets. Refuses a file without any, and several trees together with several bootstrap
-// replicates.
+// Counts the lines of the user tree file that hold the ";" of a tree into n_user_trees, and fills
+// user_tree_offsets; a line ends at a line feed, a carriage return or both. Refuses a file without
+// any, and several trees together with several bootstrap replicates.
 void Test_Multiple_Data_Set_Format(Input* io);
 
 // The tree of that file at `tree_index`, counted from 0. Ends the run when there is none. A tree

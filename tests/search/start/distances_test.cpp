@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "core/base/console.h"
 #include "model/substitution/model_setup.h"
 #include "search/start/closed_forms.h"
 #include "search/start/start_tree.h"
@@ -126,4 +127,27 @@ TEST(StartTree, EachUserTreeIsReadByItsIndex) {
     EXPECT_EQ(User_Tree(data, index)->nodes[0]->b[0]->length, index + 1);
   }
   EXPECT_FATAL(Read_User_Tree(data.cseq, data.io->mod, data.io, 2), "Input tree not found");
+}
+
+// Each line that holds a tree holds one: the line ends and the text around the trees do not count.
+TEST(StartTree, UserTreesAreCountedAndReadLineByLine) {
+  const auto tree = [](int number) { return Format("(a:%d,b:1,c:1);", number); };
+  const std::string one = tree(1), two = tree(2), three = tree(3);
+  const std::pair<std::string, std::vector<int>> cases[] = {
+      {one + "\n" + two + "\n" + three + "\n", {1, 2, 3}},
+      {one + "\r" + two + "\r" + three + "\r", {1, 2, 3}},
+      {one + "\r\n" + two + "\r\n" + three, {1, 2, 3}},
+      {"\r\n\n" + one + "\n\n\r" + two + "\r\r\n", {1, 2}},
+      {"#NEXUS\nbegin trees;\n" + one + "\n" + two + "\nEND;\n", {1, 2}},
+      {"(a:1,\rb:1,c:1)\r\n;\r\n" + two, {1, 2}},
+      {one + tree(9) + "\n" + two + "\n", {1, 2}},
+      {one + "\n\xff" + two + "\n", {1}}};
+  for (const auto& [text, numbers] : cases) {
+    DataSet data;
+    Give_Tree_File(data, text);
+    EXPECT_EQ(data.io->n_user_trees, std::ssize(numbers)) << text;
+    for (int index = 0; index < std::ssize(numbers) && index < data.io->n_user_trees; ++index) {
+      EXPECT_EQ(User_Tree(data, index)->nodes[0]->b[0]->length, numbers[index]) << text;
+    }
+  }
 }
