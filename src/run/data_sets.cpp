@@ -28,7 +28,7 @@ static void Count_Input_Trees(Input* io) {
 static Cseq* Read_Data_Set(Input* io, int number) {
   std::vector<Seq> seqs = Get_Seq(io);
   if (seqs.empty()) return nullptr;
-  Check_Data_Set(seqs, io);
+  Check_Data_Set(seqs);
   if (io->multiple > 1) Tazro_Printf("\n. Data set [#%d]\n", number);
   if (!io->quiet) Tazro_Printf("\n. Compressing sequences...\n");
   Cseq* cseq = Compact_Seq(seqs, io);

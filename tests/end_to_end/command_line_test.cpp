@@ -57,6 +57,8 @@ TEST(OutputFiles, AreLeftAloneByARunThatIsRefused) {
   files["a_tazro_stats_x.txt/"] = "";
   files["three"] = "(A,B,C);";
   files[folder + "abc"] = files[folder + "ab"] = files["a"];
+  files["hash"] = files["a"];
+  files["hash"].replace(files["hash"].find("\nPan "), 4, "\nP#n");
   const std::pair<std::string, const char*> cases[] = {
       {"-b 0 --quiet", "no sequence file"},
       {"-i a --print_trace --rand_start", "only compatible with SPR"},
@@ -67,6 +69,7 @@ TEST(OutputFiles, AreLeftAloneByARunThatIsRefused) {
       {"-i a --run_id x", "could not be created"},
       {"-i a -u a_tazro_tree.txt -p", "also an output of this run"},
       {"-i a -q", "bad symbol"},
+      {"-i hash -b 0", "'P#n' holds a '#', which cannot be written in a tree file"},
       {"-i a -u three", "number of tips"},
       {"-i a -m custom", "rate matrix file name"},
   };

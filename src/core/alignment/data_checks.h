@@ -4,8 +4,7 @@
 #include <vector>
 
 #include "core/alignment/cseq.h"
-#include "core/settings/input.h"
 
-// Refuses fewer than three taxa, a name that is used twice, and a name that would corrupt the tree
-// file or keep the tree from being read back for its supports.
-void Check_Data_Set(const std::vector<Seq>& seqs, const Input* io);
+// Refuses fewer than three taxa, a name that is used twice, and a name that a tree file could not
+// give back, whatever the run.
+void Check_Data_Set(const std::vector<Seq>& seqs);

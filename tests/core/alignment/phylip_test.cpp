@@ -3,11 +3,19 @@
 #include <gmock/gmock.h>
 #include <unistd.h>
 
+#include <cctype>
+#include <climits>
+#include <cstring>
+#include <random>
 #include <regex>
 
 #include "core/alignment/data_checks.h"
+#include "core/base/console.h"
+#include "core/tree/newick_reader.h"
+#include "core/tree/newick_writer.h"
 #include "support/console.h"
 #include "support/data_set.h"
+#include "support/trees.h"
 
 using namespace std::string_literals;
 
@@ -125,15 +133,35 @@ TEST(Phylip, AFailedReadIsNotTheEndOfTheFile) {
 TEST(DataChecks, RefuseWhatNoTreeFileCouldHold) {
   DataSet data;
   const auto check = [&](const std::string& name) {
-    Check_Data_Set(data.Read("3 1\na A\nb A\n" + name + " A\n"), data.io);
+    Check_Data_Set(data.Read("3 1\na A\nb A\n" + name + " A\n"));
   };
-  EXPECT_FATAL(Check_Data_Set(data.Read("2 1\na A\nb A\n"), data.io), "at least three taxa");
+  EXPECT_FATAL(Check_Data_Set(data.Read("2 1\na A\nb A\n")), "at least three taxa");
   EXPECT_FATAL(check("a"), "'a' is used twice");
-  for (const char* name : {"c(", ")", "c,d", "c:1", "c;"}) EXPECT_FATAL(check(name), "tree file");
+  for (const char* name : {"c(", ")", "c,d", "c:1", "c;", "c#1", "#"}) {
+    EXPECT_FATAL(check(name), "cannot be written in a tree file") << name;
+  }
+}
 
-  EXPECT_FATAL(check("c#1"), "branch supports");
-  data.io->alrt_kind = ALRT_NONE;
-  check("c#1");
-  data.io->mod->bootstrap = 1;
-  EXPECT_FATAL(check("c#1"), "branch supports");
+// A name that holds none of those marks passes, and comes back as it was from a tree file and from
+// the text of a tree, whatever other characters it holds.
+TEST(DataChecks, PassNamesThatATreeFileGivesBack) {
+  std::vector<std::string> names;
+  for (int byte = 1; byte <= UCHAR_MAX; ++byte) {
+    if (!std::isspace(byte) && !std::strchr("(),:;#", byte)) {
+      names.push_back(Format("%cx%c", byte, byte));
+    }
+  }
+  std::string alignment = Format("%zu 1\n", names.size());
+  for (const std::string& name : names) alignment += name + " A\n";
+  DataSet data;
+  Check_Data_Set(data.Read(alignment));
+
+  std::mt19937 random(1);
+  const OwnedTree tree = Tree_From(Random_Newick(static_cast<int>(names.size()), random));
+  for (Node* tip : Tips(tree.get())) tip->name = names[tip->num];
+  const std::string text = Write_Tree(tree.get());
+  FILE* stream = Stream_Holding(text + "\n");
+  EXPECT_EQ(Write_Tree(OwnedTree(Read_Tree_File(stream)).get()), text);
+  std::fclose(stream);
+  EXPECT_EQ(Write_Tree(Tree_From(text).get()), text);
 }
