@@ -116,6 +116,8 @@ void Unroot_Tree(const NewickText& newick, std::vector<Subtree>& subtrees) {
   if (Is_Tip(subtrees[0])) std::swap(subtrees[0], subtrees[1]);
   const Subtree opened = std::move(subtrees[0]);
   Subtree third = std::move(subtrees[1]);
+  // A root only divides the branch between its two sides, and a reversible model sees nothing but
+  // the sum of the two parts: the branch that is left keeps the whole of it.
   if (opened.length) third.length = *opened.length + third.length.value_or(0.0);
 
   subtrees = Sub_Trees(newick, opened);
