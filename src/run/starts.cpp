@@ -82,7 +82,7 @@ static void Run_One_Start(Run& run, Cseq* cseq, int start_index, int tree_index)
   Score_Tree(tree);
   Keep_Tree(run, tree, tree_index);
   Print_Fp_Out(io->stats_stream, run.start_time, std::time(nullptr), tree, io, run.data_set,
-               io->mod->optim->n_rand_starts > 1 ? start_index : tree_index);
+               start_index, tree_index);
   if (io->print_site_lnl) Print_Site_Lk(tree, io->site_lk_stream);
   Free_Prepared_Tree(tree);
 }

@@ -76,13 +76,34 @@ TEST(Report, ShowsOnlyTheParametersOfTheModel) {
   }
 }
 
-TEST(Report, NumbersTheUserTreesUnderOneBanner) {
+// The label and number that each section gives its start, in order.
+static std::string Origins(const std::string& report) {
+  const std::regex origin("\\. (Random init tree|Starting tree number): \t+#([0-9]+)");
+  std::string origins;
+  for (std::sregex_iterator match(report.begin(), report.end(), origin), end; match != end;
+       ++match) {
+    origins += (*match)[1].str().front() + (*match)[2].str() + " ";
+  }
+  return origins;
+}
+
+TEST(Report, NumbersTheStartsUnderOneBanner) {
   const std::string tree = Example("primates.nwk");
-  const std::string report =
-      Run_Program("-i a -u t -o n -b 0", {{"a", Example("primates.phy")}, {"t", tree + tree}})
-          .files["a_tazro_stats.txt"];
-  EXPECT_THAT(report, HasSubstr("Starting tree number: \t\t\t#2"));
-  EXPECT_EQ(report.find("Tazro"), report.rfind("Tazro"));
+  const struct {
+    std::string trees;
+    const char *options, *origins;
+  } cases[] = {
+      {tree + tree, "-o n", "S1 S2 "},
+      {tree + tree, "-s SPR --n_rand_starts 2 --r_seed 1", "R1 R2 S1 S2 "},
+      {tree, "-s SPR --n_rand_starts 2 --r_seed 1", "R1 R2 "},
+  };
+  for (const auto& [trees, options, origins] : cases) {
+    const std::string report = Run_Program(std::string("-i a -u t -b 0 ") + options,
+                                           {{"a", Example("primates.phy")}, {"t", trees}})
+                                   .files["a_tazro_stats.txt"];
+    EXPECT_EQ(Origins(report), origins) << options;
+    EXPECT_EQ(report.find("Tazro"), report.rfind("Tazro")) << options;
+  }
 }
 
 TEST(Report, AgreesWithTheSiteLikelihoods) {

@@ -9,13 +9,14 @@
 #include "ui/reports/banners.h"
 #include "ui/reports/wording.h"
 
-static void Print_Origin(FILE* stream, const Input* io, int data_set, int start_index) {
+static void Print_Origin(FILE* stream, const Input* io, int data_set, int start_index,
+                         int tree_index) {
   Tazro_Fprintf(stream, "\n\n. Sequence filename: \t\t\t%s", Basename(io->input).c_str());
   Tazro_Fprintf(stream, "\n\n. Data set: \t\t\t\t#%d", data_set);
   if (io->mod->optim->rand_start) {
     Tazro_Fprintf(stream, "\n\n. Random init tree: \t\t\t#%d", start_index + 1);
   } else if (io->n_user_trees > 1) {
-    Tazro_Fprintf(stream, "\n\n. Starting tree number: \t\t\t#%d", start_index + 1);
+    Tazro_Fprintf(stream, "\n\n. Starting tree number: \t\t\t#%d", tree_index + 1);
   }
 }
 
@@ -101,9 +102,9 @@ static void Print_Support_Kind(FILE* stream, AlrtKind kind) {
 }
 
 void Print_Fp_Out(FILE* stream, time_t start, time_t end, Tree* tree, const Input* io, int data_set,
-                  int start_index) {
-  if (data_set == 0 || start_index == 0) Print_Banner_Small(stream);
-  Print_Origin(stream, io, data_set, start_index);
+                  int start_index, int tree_index) {
+  if (data_set == 0 || (start_index == 0 && tree_index == 0)) Print_Banner_Small(stream);
+  Print_Origin(stream, io, data_set, start_index, tree_index);
   Print_Method(stream, tree, io);
   Print_Scores(stream, tree);
   Print_Parameters(stream, tree->mod);

@@ -6,8 +6,10 @@
 
 #include "core/tree/tree.h"
 
-// Appends the section of one start. Data sets count from 1; `start_index` counts the random starts
-// or the user trees from 0. Needs c_lnL, c_pars and tree_size to be current. Refreshes the tree's
+// Appends the section of one start. Data sets count from 1, and the random starts and the user
+// trees from 0; the ordinary start that follows the random starts keeps the index of the last. A
+// random start is named by its number, any other start by its tree. The banner heads the section of
+// start 0 of tree 0. Needs c_lnL, c_pars and tree_size to be current. Refreshes the tree's
 // unconstrained_lnL and, under a model with relative rates, pair_rr and rate_matrix.
 void Print_Fp_Out(FILE* stream, time_t start, time_t end, Tree* tree, const Input* io, int data_set,
-                  int start_index);
+                  int start_index, int tree_index);
