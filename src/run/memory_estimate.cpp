@@ -17,10 +17,7 @@ static double Estimated_Megabytes(const Tree* tree) {
 }
 
 static void Ask_To_Continue() {
-  Tazro_Printf("\n. Do you really want to continue ? [Y/n] ");
-  const int answer = std::getchar();
-  if (answer == 'n' || answer == 'N' || answer == EOF) Warn_And_Exit("\n\n");
-  if (answer != '\n') std::getchar();
+  if (Read_Key("\n. Do you really want to continue ? [Y/n] ", 'Y') == 'N') Warn_And_Exit("\n\n");
 }
 
 void Check_Memory_Amount(const Tree* tree) {

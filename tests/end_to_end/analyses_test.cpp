@@ -285,13 +285,23 @@ TEST(Run, ReadsARateMatrixFileAndRefusesABadOne) {
     freqs += Format("%.10g\n", frequencies[row]);
     no_freqs += "0\n";
   }
-  const auto score = [](const std::string& matrix, const char* typed) {
+  const auto score = [](const std::string& matrix, const char* typed,
+                        const std::string& supports = "-b 0") {
     return Run_Program(
-        "-i a -u t -o n -b 0 -d aa -m custom -a 0.7",
+        "-i a -u t -o n -d aa -m custom -a 0.7 " + supports,
         {{"a", Example("plastid.phy")}, {"t", Example("plastid.nwk")}, {"m", matrix}}, typed);
   };
   EXPECT_NEAR(Number_After(SCORE, score(rates + freqs, "m\n").console), -4835.3249, 0.002);
-  EXPECT_EQ(score(rates + freqs, "missing\n").status, 1);
+  // Every replicate asks for the file again.
+  for (const auto& [typed, unanswered] :
+       {std::pair("missing\n", "Can't open file 'missing', enter a new name"),
+        {"m\n", "Enter the rate matrix file name"}}) {
+    const Outcome run = score(rates + freqs, typed, "-b 1");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_THAT(
+        run.console,
+        HasSubstr(Format("\n. Err: the input ended with no answer to \"%s\".\n", unanswered)));
+  }
   for (const std::string& matrix :
        {rates, "nan " + rates + freqs, "-1 " + rates + freqs, no_rates + freqs, rates + no_freqs}) {
     const Outcome run = score(matrix, "m\n");
@@ -321,6 +331,7 @@ TEST(Run, AsksBeforeALargeAnalysisUnlessQuiet) {
     EXPECT_THAT(run.console,
                 HasSubstr("\n. WARNING: this analysis requires at least 280 Mo of memory "
                           "space.\n\n. Do you really want to continue ? [Y/n] "));
+    EXPECT_EQ(run.console.find("input ended") != std::string::npos, answer[0] == '\0') << answer;
   }
   EXPECT_THAT(Analyse("-c 700 -o n -b 0 --quiet", files).console,
               testing::AllOf(HasSubstr("280 Mo"), Not(HasSubstr("[Y/n]"))));

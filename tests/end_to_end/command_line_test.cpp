@@ -71,7 +71,7 @@ TEST(OutputFiles, AreLeftAloneByARunThatIsRefused) {
       {"-i a -q", "bad symbol"},
       {"-i hash -b 0", "'P#n' holds a '#', which cannot be written in a tree file"},
       {"-i a -u three", "number of tips"},
-      {"-i a -m custom", "rate matrix file name"},
+      {"-i a -m custom", "no answer to \"Enter the rate matrix file name\""},
   };
   Files unchanged = files;
   unchanged.erase("a_tazro_stats_x.txt/");

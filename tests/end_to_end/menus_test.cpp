@@ -96,9 +96,12 @@ TEST(Menus, EndWithStatusOneWhenTheRunCannotStart) {
   files["b"] = files["a"];
   files["b_tazro_tree_x.txt/"] = "";
   const std::pair<const char*, const char*> cases[] = {
-      {"", "sequence file name > $"},
-      {"a + ", "one to change.  \n$"},
-      {"a m ", "How many data sets > $"},
+      {"", "> \n. Err: the input ended with no answer to \"Enter the sequence file name\".\n$"},
+      {"c ", "no answer to \"Can't open file 'c', enter a new name\""},
+      {"a + ", "no answer to \"Are these settings correct \\? \\(type '\\+', '-', 'Y' or"},
+      {"a + t ", "no answer to \"Optimise ts/tv ratio \\? \\[N/y\\]\""},
+      {"a m ", "no answer to \"How many data sets\""},
+      {"a - b 1 ", "no answer to \"Print bootstrap trees \\(and statistics\\) \\? \\(Y/n\\)\""},
       {"a m x x x x x x x x x x x 1 y ", "Err : The number of data sets"},
       {"0 1 2 3 4 5 6 7 8 9 y ", "'9' could not be opened"},
       {"a + + u u y . ", "is a directory"},

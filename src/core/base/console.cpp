@@ -1,5 +1,6 @@
 #include "core/base/console.h"
 
+#include <algorithm>
 #include <cstdarg>
 
 #include "core/base/fatal.h"
@@ -43,14 +44,44 @@ void Tazro_Fprintf(FILE* stream, const char* format, ...) {
   va_end(values);
 }
 
-std::string Getstring_Stdin() {
+// The last line of a question, without the marks that lead and end it.
+static std::string_view Words_Of(std::string_view question) {
+  question = question.substr(0, question.find_last_not_of(" >:\n") + 1);
+  question.remove_prefix(question.find_last_of('\n') + 1);
+  question.remove_prefix(std::min(question.find_first_not_of(". "), question.size()));
+  return question;
+}
+
+// Where a question waits for the user, the end of the input would otherwise end the run
+// unexplained.
+[[noreturn]] static void Exit_At_End_Of_Input(std::string_view question) {
+  const std::string words(Words_Of(question));
+  Exit(Format("\n. Err: the input ended with no answer to \"%s\".\n", words.c_str()));
+}
+
+std::string Getstring_Stdin(std::string_view question) {
+  Tazro_Printf("%.*s", static_cast<int>(question.size()), question.data());
   int character = std::getchar();
-  if (character == EOF) Exit("");
+  if (character == EOF) Exit_At_End_Of_Input(question);
   std::string line;
   for (; character != EOF && character != '\n'; character = std::getchar()) {
     line += static_cast<char>(character);
   }
   return line;
+}
+
+char Read_Character(std::string_view question) {
+  Tazro_Printf("%.*s", static_cast<int>(question.size()), question.data());
+  const int character = std::getchar();
+  if (character == EOF) Exit_At_End_Of_Input(question);
+  return static_cast<char>(character);
+}
+
+char Read_Key(std::string_view question, char by_default) {
+  const char key = Read_Character(question);
+  if (key == '\n') return by_default;
+  std::getchar();
+  return Uppercase(key);
 }
 
 char Uppercase(char character) {

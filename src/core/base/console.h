@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 // The text that printf would write.
 [[gnu::format(printf, 1, 2)]] std::string Format(const char* format, ...);
@@ -13,8 +14,15 @@
 [[gnu::format(printf, 1, 2)]] void Tazro_Printf(const char* format, ...);
 [[gnu::format(printf, 2, 3)]] void Tazro_Fprintf(FILE* stream, const char* format, ...);
 
-// The next line of standard input, whole and without its line end.
-// Ends the program with status 1 when the input has run out.
-std::string Getstring_Stdin();
+// Prints `question`, then reads the next line of standard input, whole and without its line end.
+// When the input has run out, ends the program with status 1, naming the question left unanswered.
+std::string Getstring_Stdin(std::string_view question);
+
+// As Getstring_Stdin, for a single character.
+char Read_Character(std::string_view question);
+
+// As Read_Character, for a one-character answer, whose line end it also takes; it gives the answer
+// in upper case, and `by_default` for a bare line end.
+char Read_Key(std::string_view question, char by_default = '\n');
 
 char Uppercase(char character);

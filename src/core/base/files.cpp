@@ -16,8 +16,7 @@ FILE* Openfile(std::string& name, OpenMode mode) {
   for (int attempt = 1;; ++attempt) {
     FILE* stream = std::fopen(name.c_str(), "r");
     if (stream || attempt == READ_ATTEMPTS) return stream;
-    Tazro_Printf("\n. Can't open file '%s', enter a new name : ", name.c_str());
-    name = Getstring_Stdin();
+    name = Getstring_Stdin(Format("\n. Can't open file '%s', enter a new name : ", name.c_str()));
   }
 }
 

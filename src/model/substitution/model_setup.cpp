@@ -59,8 +59,7 @@ static void Restart_Parameters(Model* mod) {
 }
 
 static void Read_Matrix_Named_At_Console(Model* mod) {
-  Tazro_Printf("\n\n. Enter the rate matrix file name > ");
-  std::string name = Getstring_Stdin();
+  std::string name = Getstring_Stdin("\n\n. Enter the rate matrix file name > ");
   FILE* stream = nullptr;
   Open_Or_Refuse(stream, name, OPEN_READ);
   Tazro_Printf("\n");

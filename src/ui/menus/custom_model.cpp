@@ -16,15 +16,15 @@ constexpr double LARGEST_VALUE = 1e9;
 
 static std::string Ask_Custom_String() {
   constexpr char PROMPT[] = "\n. Enter a new custom model > ";
-  std::string answer = Ask_Line(PROMPT);
+  std::string answer = Getstring_Stdin(PROMPT);
   for (int refusal = 1;; ++refusal) {
     if (answer.size() != N_PAIRS) {
       Tazro_Printf("\n. The string should be of length 6\n");
       if (refusal >= MAX_REFUSALS) Exit("");
-      answer = Ask_Line(PROMPT);
+      answer = Getstring_Stdin(PROMPT);
     } else if (answer.find_first_not_of("0123456789") != std::string::npos) {
       if (refusal > MAX_REFUSALS) Exit("\n. Err : this string is not valid !\n");
-      answer = Ask_Line("\n. This string is not valid\n\n. Enter a new model > ");
+      answer = Getstring_Stdin("\n. This string is not valid\n\n. Enter a new model > ");
     } else {
       return answer;
     }
@@ -48,7 +48,7 @@ void Ask_Custom_Rates(Model* mod) {
   Tazro_Printf("\n. Set the relative rate values\n");
   for (int rate_class = 0; rate_class < mod->n_rr_param; ++rate_class) {
     double& rate = mod->rr_param[rate_class];
-    const std::string answer = Ask_Line(
+    const std::string answer = Getstring_Stdin(
         Format("\n. [%s]  (current=%.2f) > ", Pairs_Of_Class(mod, rate_class).c_str(), rate));
     if (!answer.empty()) rate = Insist_On_Real(answer, NOT_POSITIVE, 0.0, LARGEST_VALUE);
   }
@@ -58,14 +58,13 @@ void Ask_User_Freqs(Model* mod) {
   auto& freqs = mod->user_freqs;
   Tazro_Printf("\n. Set nucleotide frequencies \n");
   for (int state = 0; state < N_NUCLEOTIDES; ++state) {
-    const std::string answer = Ask_Line(Format(". f(%c)> ", NT_ORDER[state]));
+    const std::string answer = Getstring_Stdin(Format(". f(%c)> ", NT_ORDER[state]));
     freqs[state] = Insist_On_Real(answer, NOT_POSITIVE, SMALLEST_FREQ, LARGEST_VALUE);
   }
   if (Normalise_User_Freqs(mod) == 1.0) return;
-  Tazro_Printf(
-      "\n. The nucleotide frequencies have to be normalised in order to sum to 1.0.\n"
-      "\n. The frequencies are now : f(A)=%f, f(C)=%f, f(G)=%f, f(T)=%f.\n"
-      "\n. Enter any key to continue.\n",
-      freqs[0], freqs[1], freqs[2], freqs[3]);
-  Read_Character();
+  Read_Character(
+      Format("\n. The nucleotide frequencies have to be normalised in order to sum to 1.0.\n"
+             "\n. The frequencies are now : f(A)=%f, f(C)=%f, f(G)=%f, f(T)=%f.\n"
+             "\n. Enter any key to continue.\n",
+             freqs[0], freqs[1], freqs[2], freqs[3]));
 }

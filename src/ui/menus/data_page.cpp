@@ -45,8 +45,8 @@ static void Switch_Run_Id(Input* io) {
   constexpr Refusal REFUSAL = {"\n. The run ID is too long\n",
                                "\n. Err : the run ID is too long\n"};
   io->has_run_id = !io->has_run_id;
-  io->run_id = Insist_On(Ask_Line("\n. Enter a run ID (any string of characters) > "), REFUSAL,
-                         [](const std::string&) { return true; });
+  io->run_id = Insist_On(Getstring_Stdin("\n. Enter a run ID (any string of characters) > "),
+                         REFUSAL, [](const std::string&) { return true; });
 }
 
 void Launch_Interface_Data_Type(Input* io) {

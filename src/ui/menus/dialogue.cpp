@@ -16,8 +16,7 @@ static OpenMode Ask_Replace_Or_Append(const std::string& name) {
   Tazro_Printf("\n\n. A file '%s' already exists\n. Do you want to Replace it or Append to it ? ",
                name.c_str());
   for (int refused = 0;; ++refused) {
-    Tazro_Printf("\n. Please type R or A > ");
-    const char key = Read_Key('R');
+    const char key = Read_Key("\n. Please type R or A > ", 'R');
     if (refused == MAX_REFUSALS) Exit("\n");
     if (key == 'R') return OPEN_WRITE;
     if (key == 'A') return OPEN_APPEND;
@@ -44,7 +43,7 @@ void Launch_Interface(Input* io) {
   io->menu_ready = false;
   while (!io->menu_ready) Visit_Page(io);
   if (io->start_tree_kind == START_TREE_USER) {
-    io->inputtree = Ask_Line("\n. Enter the name of the input tree file > ");
+    io->inputtree = Getstring_Stdin("\n. Enter the name of the input tree file > ");
     Open_User_Tree_File(io);
   }
   Check_Settings(io);
@@ -54,7 +53,7 @@ void Launch_Interface(Input* io) {
 
 void Launch_Interface_Input(Input* io) {
   Begin_Screen();
-  io->input = Ask_Line("\n. Enter the sequence file name > ");
+  io->input = Getstring_Stdin("\n. Enter the sequence file name > ");
   Open_Input_File(io->seq_stream, io->input);
   io->stats_open_mode = Choose_Open_Mode(Output_Name(io, STATS_SUFFIX));
   io->best_tree_open_mode = Choose_Open_Mode(Output_Name(io, BEST_TREE_SUFFIX));

@@ -103,7 +103,7 @@ static void Ask_Ts_Tv(Model* mod) {
   constexpr double ABOVE_ZERO = std::numeric_limits<double>::denorm_min();
   if (!Has_Ts_Tv_Ratio(mod->model_code)) Warn_And_Exit("");
   if (Ask_To_Optimise("ts/tv ratio", mod->optim->est_kappa)) return Choose_Estimated_Ts_Tv(mod);
-  const std::string answer = Ask_Line("\n. Enter your value of the ts/tv ratio > ");
+  const std::string answer = Getstring_Stdin("\n. Enter your value of the ts/tv ratio > ");
   Choose_Fixed_Ts_Tv(mod, Insist_On_Real(answer, REFUSAL, ABOVE_ZERO));
 }
 
@@ -116,14 +116,14 @@ static void Ask_Pinv(Model* mod) {
     mod->pinv = START_PINV;
     return;
   }
-  const std::string answer = Ask_Line("\n. Enter your value of p-invar > ");
+  const std::string answer = Getstring_Stdin("\n. Enter your value of p-invar > ");
   Choose_Fixed_Pinv(mod, Insist_On_Real(answer, REFUSAL, 0.0, 1.0));
 }
 
 static void Ask_Alpha(Model* mod) {
   constexpr Refusal REFUSAL = {"", "\n. Err : alpha must be > 1.E-10\n"};
   if (Ask_To_Optimise("alpha", mod->optim->est_alpha)) return Choose_Estimated_Alpha(mod);
-  const std::string answer = Ask_Line("\n. Enter your value of alpha > ");
+  const std::string answer = Getstring_Stdin("\n. Enter your value of alpha > ");
   Choose_Fixed_Alpha(mod, Insist_On_Real(answer, REFUSAL, SMALLEST_GIVEN_ALPHA));
 }
 

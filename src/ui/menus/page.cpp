@@ -43,10 +43,9 @@ void Print_Item(const char* label, const std::string& value) {
 }
 
 char Ask_Page_Key(Input* io, MenuPage previous, MenuPage next, const char* gap) {
-  Tazro_Printf(
+  const char key = Read_Key(Format(
       "%s. Are these settings correct ? (type '+', '-', 'Y' or other letter for one to change)  ",
-      gap);
-  const char key = Read_Key();
+      gap));
   if (key == '+') io->menu_page = next;
   if (key == '-') io->menu_page = previous;
   if (key == 'Y') io->menu_ready = true;

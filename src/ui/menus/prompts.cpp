@@ -5,29 +5,11 @@
 #include "core/base/limits.h"
 #include "core/base/numbers.h"
 
-char Read_Character() {
-  const int character = std::getchar();
-  if (character == EOF) Exit("\n");
-  return static_cast<char>(character);
-}
-
-char Read_Key(char by_default) {
-  const char key = Read_Character();
-  if (key == '\n') return by_default;
-  std::getchar();
-  return Uppercase(key);
-}
-
-std::string Ask_Line(const std::string& prompt) {
-  Tazro_Printf("%s", prompt.c_str());
-  return Getstring_Stdin();
-}
-
 std::string Insist_On(std::string answer, const Refusal& refusal,
                       const std::function<bool(const std::string&)>& acceptable) {
   for (int refused = 0; answer.size() >= RUN_ID_BUF_LEN || !acceptable(answer); ++refused) {
     if (refused == MAX_REFUSALS) Exit(refusal.error);
-    answer = Ask_Line(Format("%s\n. Enter a new value > ", refusal.notice));
+    answer = Getstring_Stdin(Format("%s\n. Enter a new value > ", refusal.notice));
   }
   return answer;
 }
@@ -44,7 +26,7 @@ double Insist_On_Real(const std::string& answer, const Refusal& refusal, double 
 
 int Ask_Positive_Integer(const char* prompt, const Refusal& refusal, int highest) {
   int number = 0;
-  Insist_On(Ask_Line(prompt), refusal, [&](const std::string& text) {
+  Insist_On(Getstring_Stdin(prompt), refusal, [&](const std::string& text) {
     number = Parse_Integer(text).value_or(0);
     return number > 0 && number <= highest;
   });
@@ -54,8 +36,9 @@ int Ask_Positive_Integer(const char* prompt, const Refusal& refusal, int highest
 bool Ask_To_Optimise(const char* parameter, bool optimised_now) {
   for (int refused = 0; refused <= MAX_REFUSALS; ++refused) {
     const bool yes_by_default = !optimised_now && refused == 0;
-    Tazro_Printf("\n. Optimise %s ? [%s] ", parameter, yes_by_default ? "Y/n" : "N/y");
-    const char key = Read_Key(yes_by_default ? 'Y' : 'N');
+    const char key =
+        Read_Key(Format("\n. Optimise %s ? [%s] ", parameter, yes_by_default ? "Y/n" : "N/y"),
+                 yes_by_default ? 'Y' : 'N');
     if (key == 'Y' || key == 'N') return key == 'Y';
   }
   Exit("\n. Err : wrong answers !");

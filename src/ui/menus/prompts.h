@@ -14,16 +14,6 @@ struct Refusal {
   const char* error;   // on giving up
 };
 
-// Reads one character.
-char Read_Character();
-
-// Reads a one-character answer and the line end after it, and gives it in upper case.
-// A bare line end gives `by_default`.
-char Read_Key(char by_default = '\n');
-
-// Prints `prompt` and reads a whole line.
-std::string Ask_Line(const std::string& prompt);
-
 // `answer` if it is acceptable and fits an answer field, or else the first new answer that does.
 std::string Insist_On(std::string answer, const Refusal& refusal,
                       const std::function<bool(const std::string&)>& acceptable);

@@ -32,9 +32,8 @@ static void Step_Alrt_Kind(Input* io) {
 
 // The files are left alone until the run starts: they may hold the results of an earlier one.
 static void Ask_For_Boot_Files(Input* io) {
-  Tazro_Printf("\n. Print bootstrap trees (and statistics) ? (%s) > ",
-               io->write_boot_files ? "Y/n" : "y/N");
-  const char key = Read_Key();
+  const char key = Read_Key(Format("\n. Print bootstrap trees (and statistics) ? (%s) > ",
+                                   io->write_boot_files ? "Y/n" : "y/N"));
   if (key == 'Y' || key == 'N') io->write_boot_files = key == 'Y';
 }
 
