@@ -26,6 +26,11 @@ static std::string Untimed(const std::string& report) {
   return report.substr(0, report.find(". Time used"));
 }
 
+static std::string Settings_Screen(const std::string& console) {
+  const size_t start = console.find("CURRENT SETTINGS");
+  return console.substr(start, console.find("\n\n ooo", start) - start);
+}
+
 TEST(Menus, GiveTheSameResultsAsTheCommandLine) {
   const struct {
     const char *data, *answers, *options;
@@ -38,6 +43,7 @@ TEST(Menus, GiveTheSameResultsAsTheCommandLine) {
       {"primates", "a - a - o u u l y t ", "-o n -t e -u t -b 0"},
       {"primates", "a - a - s r o y ", "-o l -b 0"},
       {"plastid", "a d + m f a n 2 + o u u l + a y t ", "-d aa -m WAG -f e -a 2 -o n -u t -b 0"},
+      {"primates", "a - a - - r y ", "-c 1 -b 0"},
   };
   for (const auto& [data, answers, options] : cases) {
     SCOPED_TRACE(options);
@@ -46,6 +52,7 @@ TEST(Menus, GiveTheSameResultsAsTheCommandLine) {
     ASSERT_EQ(menus.status, 0) << menus.console;
     EXPECT_EQ(menus.files[TREE], line.files[TREE]);
     EXPECT_EQ(Untimed(menus.files[REPORT]), Untimed(line.files[REPORT]));
+    EXPECT_EQ(Settings_Screen(menus.console), Settings_Screen(line.console));
   }
 }
 

@@ -54,3 +54,7 @@ bool Estimates_A_Parameter(const Optimiz* optim) {
   return optim->est_alpha || optim->est_kappa || optim->est_lambda || optim->est_pinv ||
          optim->est_rel_rates;
 }
+
+bool Fits_Free_Parameters(const Optimiz* optim) {
+  return optim->est_topology || optim->est_br_len || optim->est_any_param;
+}

@@ -24,3 +24,8 @@ double Normalise_User_Freqs(Model* mod);
 
 // True when a ratio, a relative rate, the shape or the invariable proportion is to be estimated.
 bool Estimates_A_Parameter(const Optimiz* optim);
+
+// True when the run estimates the parameters that are to be estimated: always while it searches
+// the topology or fits the lengths, and otherwise only once one of them has been freed by name. A
+// parameter that is not estimated keeps the value that each start gives it.
+bool Fits_Free_Parameters(const Optimiz* optim);

@@ -5,6 +5,7 @@
 
 #include "core/base/console.h"
 #include "core/base/fatal.h"
+#include "core/settings/choices.h"
 #include "model/likelihood/likelihood.h"
 #include "model/likelihood/total_lk.h"
 #include "model/substitution/parameters.h"
@@ -160,8 +161,7 @@ void Round_Optimize(Tree* tree, int n_rounds) {
 }
 
 void Fit_Fixed_Topology(Tree* tree) {
-  const Optimiz* optim = tree->mod->optim;
-  if (optim->est_any_param || optim->est_br_len) {
+  if (Fits_Free_Parameters(tree->mod->optim)) {
     Round_Optimize(tree, MAX_OPTIMISATION_ROUNDS);
   } else {
     Lk(tree);

@@ -17,6 +17,27 @@ static void Print_Parameter(const char* label, bool estimated, double value) {
   Print_Setting(label, estimated ? "estimated" : Format("%f", value));
 }
 
+// One rate class leaves the shape without effect, and so unestimated.
+static bool Estimates_Shape(const Model* mod) {
+  return Fits_Free_Parameters(mod->optim) && mod->optim->est_alpha && mod->nclasses > 1;
+}
+
+// The ratios, the rates, the shape or the invariable proportion; the frequencies have a line apart.
+static bool Estimates_A_Used_Parameter(const Model* mod) {
+  const Optimiz* optim = mod->optim;
+  const bool others =
+      optim->est_kappa || optim->est_lambda || optim->est_pinv || optim->est_rel_rates;
+  return Estimates_Shape(mod) || (Fits_Free_Parameters(optim) && others);
+}
+
+// Frequencies that are to be estimated stay those of the data where the run estimates nothing, and
+// given frequencies serve a six-digit model only.
+static const char* Nucleotide_Freqs_Name(const Model* mod) {
+  const Optimiz* optim = mod->optim;
+  if (optim->non_default_freq) return Fits_Free_Parameters(optim) ? "ML" : "empirical";
+  return mod->model_code == MODEL_CUSTOM_NT && optim->freq_given ? "user defined" : "empirical";
+}
+
 static void Print_Heading() {
   const std::string dots = Padded_Line(33, std::string(26, '.'), 38);
   const std::string title =
@@ -43,23 +64,24 @@ static void Print_Support_Settings(const Input* io) {
   }
 }
 
+// Where the run estimates nothing, the screen shows the values that it uses.
 static void Print_Model_Settings(const Model* mod) {
   const Optimiz* optim = mod->optim;
+  const bool fits = Fits_Free_Parameters(optim);
   Print_Setting("Model name : \t\t\t\t\t", mod->model_name);
   if (Has_Ts_Tv_Ratio(mod->model_code)) {
-    Print_Parameter("Ts/tv ratio : \t\t\t\t", optim->est_kappa, mod->ts_tv_ratio);
+    Print_Parameter("Ts/tv ratio : \t\t\t\t", fits && optim->est_kappa, mod->ts_tv_ratio);
   }
-  Print_Parameter("Proportion of invariable sites :\t\t", optim->est_pinv, mod->pinv);
+  Print_Parameter("Proportion of invariable sites :\t\t", fits && optim->est_pinv, mod->pinv);
   Print_Setting("Number of subst. rate categs : \t\t", mod->nclasses);
-  Print_Parameter("Gamma distribution parameter : \t\t", optim->est_alpha, mod->alpha);
+  Print_Parameter("Gamma distribution parameter : \t\t", Estimates_Shape(mod), mod->alpha);
   if (mod->nclasses > 1) {
     Print_Setting("'Middle' of each rate class  : \t\t", Gamma_Middle_Name(mod->use_median));
   }
   if (mod->datatype == DATATYPE_AA) {
     Print_Setting("Amino acid equilibrium frequencies : \t\t", Amino_Acid_Freqs_Name(optim));
   } else if (mod->model_code > MODEL_F81) {
-    Print_Setting("Nucleotide equilibrium frequencies : \t\t",
-                  optim->non_default_freq ? "ML" : "empirical");
+    Print_Setting("Nucleotide equilibrium frequencies : \t\t", Nucleotide_Freqs_Name(mod));
   }
 }
 
@@ -78,7 +100,7 @@ static void Print_Search_Settings(const Input* io) {
   }
   Print_Setting("Optimise branch lengths : \t\t\t", Yes_Or_No(optim->est_br_len));
   Print_Setting("Optimise substitution model parameters : \t",
-                Yes_Or_No(Estimates_A_Parameter(optim)));
+                Yes_Or_No(Estimates_A_Used_Parameter(io->mod)));
 }
 
 void Print_Settings(const Input* io) {

@@ -127,6 +127,13 @@ TEST(SettingsScreen, ShowsOnlyWhatApplies) {
       {"-s spr --n_rand_starts 3", "random starting trees : \t\t 3\n", "NNIs"},
       {"-o n -u \"" TAZRO_EXAMPLES "/primates.nwk\"", "file \"user tree (primates.nwk)\"\n",
        "search"},
+      // What is to be estimated, but is not, is shown with the value that the run uses.
+      {"-o n", "Ts/tv ratio : \t\t\t\t 4.000000\n", "estimated"},
+      {"-o n -f m", "parameter : \t\t 1.000000\n", "ML"},
+      {"-o n", "model parameters : \t no\n", "yes\n"},
+      {"-o n -t e", "parameter : \t\t estimated\n", "model parameters : \t no"},
+      {"-c 1 -a e", "parameter : \t\t 1.000000\n", "parameter : \t\t estimated"},
+      {"-m 010020 -f 0.3,0.3,0.2,0.2", "frequencies : \t\t user defined\n", "empirical"},
   };
   for (const auto& [options, shown, hidden] : cases) {
     const Settings settings(options);
