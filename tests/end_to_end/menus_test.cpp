@@ -44,6 +44,7 @@ TEST(Menus, GiveTheSameResultsAsTheCommandLine) {
       {"primates", "a - a - s r o y ", "-o l -b 0"},
       {"plastid", "a d + m f a n 2 + o u u l + a y t ", "-d aa -m WAG -f e -a 2 -o n -u t -b 0"},
       {"primates", "a - a - - r y ", "-c 1 -b 0"},
+      {"primates", "a - a - o l o y ", "-b 0"},
   };
   for (const auto& [data, answers, options] : cases) {
     SCOPED_TRACE(options);

@@ -98,7 +98,9 @@ static void Print_Search_Settings(const Input* io) {
   } else {
     Print_Setting("Evaluted tree : \t\t\t\t", "file \"" + start_tree + "\"");
   }
-  Print_Setting("Optimise branch lengths : \t\t\t", Yes_Or_No(optim->est_br_len));
+  // A search fits the lengths of every tree that it tries.
+  Print_Setting("Optimise branch lengths : \t\t\t",
+                Yes_Or_No(optim->est_topology || optim->est_br_len));
   Print_Setting("Optimise substitution model parameters : \t",
                 Yes_Or_No(Estimates_A_Used_Parameter(io->mod)));
 }
