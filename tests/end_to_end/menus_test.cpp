@@ -1,7 +1,5 @@
 #include <gmock/gmock.h>
 
-#include <algorithm>
-
 #include "support/program.h"
 
 using testing::HasSubstr;
@@ -17,9 +15,11 @@ static Files Inputs(const std::string& name = "primates") {
 }
 
 // A blank in `answers` stands for a line end.
-static Outcome Converse(std::string answers, const Files& files = Inputs()) {
-  std::ranges::replace(answers, ' ', '\n');
-  return Run_Program("", files, answers);
+static Outcome Converse(const std::string& answers, const Files& files = Inputs(),
+                        const std::string& line_end = "\n") {
+  std::string typed;
+  for (char character : answers) typed += character == ' ' ? line_end : std::string(1, character);
+  return Run_Program("", files, typed);
 }
 
 static std::string Untimed(const std::string& report) {
@@ -64,9 +64,12 @@ TEST(Menus, ReplaceOrAppendToEachEarlierFile) {
   EXPECT_THAT(run.files[REPORT], StartsWith("earlier\n\n ooo"));
   EXPECT_THAT(run.files[TREE], StartsWith("("));
 
-  run = Converse("a R A " + SCORE_TREE, files);
-  EXPECT_THAT(run.files[REPORT], StartsWith("\n ooo"));
-  EXPECT_THAT(run.files[TREE], StartsWith("earlier\n("));
+  // Answers whose lines end in CR LF, or in CR alone, read the same.
+  for (const char* line_end : {"\n", "\r\n", "\r"}) {
+    run = Converse("a R A " + SCORE_TREE, files, line_end);
+    EXPECT_THAT(run.files[REPORT], StartsWith("\n ooo"));
+    EXPECT_THAT(run.files[TREE], StartsWith("earlier\n(")) << run.console;
+  }
 
   // Too many wrong answers, a dialogue given up, and the earlier tree as the one to start from.
   for (const std::string& answers :

@@ -59,12 +59,21 @@ static std::string_view Words_Of(std::string_view question) {
   Exit(Format("\n. Err: the input ended with no answer to \"%s\".\n", words.c_str()));
 }
 
+// A line ends with LF, CR or both, so that answers kept in a file made on any system read alike.
+// Takes the whole of the line end that `character` begins.
+static bool Ends_Line(int character) {
+  if (character != '\r') return character == '\n';
+  const int next = std::getchar();
+  if (next != '\n' && next != EOF) std::ungetc(next, stdin);
+  return true;
+}
+
 std::string Getstring_Stdin(std::string_view question) {
   Tazro_Printf("%.*s", static_cast<int>(question.size()), question.data());
   int character = std::getchar();
   if (character == EOF) Exit_At_End_Of_Input(question);
   std::string line;
-  for (; character != EOF && character != '\n'; character = std::getchar()) {
+  for (; character != EOF && !Ends_Line(character); character = std::getchar()) {
     line += static_cast<char>(character);
   }
   return line;
@@ -79,8 +88,8 @@ char Read_Character(std::string_view question) {
 
 char Read_Key(std::string_view question, char by_default) {
   const char key = Read_Character(question);
-  if (key == '\n') return by_default;
-  std::getchar();
+  if (Ends_Line(key)) return by_default;
+  Ends_Line(std::getchar());  // the character after the answer goes, and all of a line end
   return Uppercase(key);
 }
 

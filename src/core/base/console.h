@@ -14,7 +14,8 @@
 [[gnu::format(printf, 1, 2)]] void Tazro_Printf(const char* format, ...);
 [[gnu::format(printf, 2, 3)]] void Tazro_Fprintf(FILE* stream, const char* format, ...);
 
-// Prints `question`, then reads the next line of standard input, whole and without its line end.
+// Prints `question`, then reads the next line of standard input, whole and without its line end
+// (LF, CR or CR LF).
 // When the input has run out, ends the program with status 1, naming the question left unanswered.
 std::string Getstring_Stdin(std::string_view question);
 
