@@ -218,6 +218,24 @@ static void Report_Undetermined_Sites(const std::vector<Seq>& seqs, Datatype dat
                count, datatype == DATATYPE_NT ? " or 'N'" : "");
 }
 
+// In nucleotides a letter that is no base is most likely an amino acid, read with the wrong data
+// type, and the compression refuses it with a word on the data type. A letter that is neither (O)
+// is refused here, where its taxon and its site are still known.
+static void Refuse_Letters_Of_No_Type(const std::vector<Seq>& seqs, Datatype datatype) {
+  if (datatype != DATATYPE_NT) return;
+  for (const Seq& seq : seqs) {
+    for (size_t position = 0; position < seq.chars.size(); ++position) {
+      const char character = seq.chars[position];
+      if (State_Set_Of_Char(character, DATATYPE_NT) == 0 &&
+          State_Set_Of_Char(character, DATATYPE_AA) == 0) {
+        Warn_And_Exit(
+            Format("\n. Err: \"%c\" at position %zu of species %s stands for no nucleotide\n",
+                   character, position, seq.name.c_str()));
+      }
+    }
+  }
+}
+
 static void Refuse_Surplus(const std::vector<Seq>& seqs, FILE* stream, Datatype datatype) {
   const Header header = {seqs.size(), seqs.front().chars.size()};
   if (Further_Taxon_Follows(stream, header.n_sites, datatype) ||
@@ -234,6 +252,7 @@ std::vector<Seq> Get_Seq(Input* io) {
   if (seqs.empty()) return seqs;
   io->mod->n_taxa = static_cast<int>(seqs.size());
   const Datatype datatype = io->mod->datatype;
+  Refuse_Letters_Of_No_Type(seqs, datatype);
   Refuse_Surplus(seqs, io->seq_stream, datatype);
   for (Seq& seq : seqs) {
     for (char& character : seq.chars) character = Normalised(character, datatype);

@@ -15,9 +15,9 @@
 constexpr std::string_view SEQ_ALPHABET = "ABCDEFGHIKLMNOPQRSTUVWXYZ?-.";
 
 // The next data set of seq_stream, or an empty list when none is left. Refuses a malformed one,
-// and one that plainly has more taxa or sites than its header says. The sequences are of one length
-// and in upper case, with T for U and UNKNOWN_CHAR for every gap or undetermined state. Sets the
-// model's n_taxa.
+// nucleotides with a letter of no data type, and one that plainly has more taxa or sites than its
+// header says. The sequences are of one length and in upper case, with T for U and UNKNOWN_CHAR
+// for every gap or undetermined state. Sets the model's n_taxa.
 std::vector<Seq> Get_Seq(Input* io);
 
 // The two layouts, with the characters in upper case but otherwise as they were written.

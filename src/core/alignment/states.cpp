@@ -15,7 +15,7 @@ static constexpr CodeTable Code_Table(Datatype datatype) {
   codes.fill(NO_CODE);
   int8_t code = 0;
   for (char letter : is_nt ? NT_CODE_ORDER : AA_ORDER) codes[letter] = code++;
-  for (char unknown : std::string_view(is_nt ? "-?NOX" : "-?X")) codes[unknown] = code;
+  for (char unknown : std::string_view(is_nt ? "-?NX" : "-?X")) codes[unknown] = code;
   if (is_nt) {
     codes['U'] = codes['T'];
   } else {

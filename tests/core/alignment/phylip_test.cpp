@@ -103,6 +103,8 @@ TEST(Phylip, RefusesMalformedFiles) {
       {SEQ_INTERLEAVED, "2 2\na AC\nb Aj\n", "bad symbol: \"J\" at position 1 of species b"},
       {SEQ_INTERLEAVED, "1 2\na A\0\n"s, "bad symbol"},
       {SEQ_INTERLEAVED, "1 2\na A\xff\n", "bad symbol"},
+      {SEQ_INTERLEAVED, "2 2\na AO\nb AC\n", "\"O\" at position 1 of species a stands for no nucl"},
+      {SEQ_SEQUENTIAL, "2 2\r\na AC\r\nb oC\r\n", "\"O\" at position 0 of species b stands for no"},
       {SEQ_INTERLEAVED, "1 2\na .C\n", "should not appear in the first sequence"},
       {SEQ_INTERLEAVED, "2 4\na AC\nb ...\n", "position 2 of species b is past the end"},
       {SEQ_INTERLEAVED, "2 4\na AC\nb AC\nGT\nGT\n", "missing sequences in block 1"},

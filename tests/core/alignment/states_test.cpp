@@ -24,9 +24,8 @@ static std::string Letters_Allowed_By(char character, Datatype datatype) {
 }
 
 TEST(States, CharactersAllowTheirOwnStates) {
-  for (std::string entry :
-       {"A=A", "C=C", "G=G", "T=T", "U=T", "M=AC", "R=AG", "W=AT", "S=CG", "Y=CT", "K=GT", "B=CGT",
-        "D=AGT", "H=ACT", "V=ACG", "X=ACGT", "O=ACGT"}) {
+  for (std::string entry : {"A=A", "C=C", "G=G", "T=T", "U=T", "M=AC", "R=AG", "W=AT", "S=CG",
+                            "Y=CT", "K=GT", "B=CGT", "D=AGT", "H=ACT", "V=ACG", "X=ACGT"}) {
     EXPECT_EQ(Letters_Allowed_By(entry[0], DATATYPE_NT), entry.substr(2));
     EXPECT_EQ(Is_Ambigu(entry[0], DATATYPE_NT), entry.size() > 3) << entry;
   }
@@ -35,6 +34,7 @@ TEST(States, CharactersAllowTheirOwnStates) {
     EXPECT_EQ(Is_Ambigu(entry[0], DATATYPE_AA), entry.size() > 3) << entry;
   }
   EXPECT_EQ(Assign_State('\xff', DATATYPE_AA), NO_STATE);
+  EXPECT_EQ(State_Set_Of_Char('O', DATATYPE_NT) | State_Set_Of_Char('O', DATATYPE_AA), 0u);
 }
 
 TEST(States, AreCompatibleWhenTheyShareAState) {
