@@ -1,5 +1,6 @@
 #include "core/alignment/states.h"
 
+#include <bit>
 #include <climits>
 
 #include "core/base/console.h"
@@ -55,8 +56,7 @@ char Reciproc_Assign_State(int state, Datatype datatype) {
 }
 
 bool Is_Ambigu(char character, Datatype datatype) {
-  if (datatype == DATATYPE_NT) return Assign_State(character, datatype) == NO_STATE;
-  return character == '.' || Code_Of(character, datatype) == AA_CODE_UNKNOWN;
+  return character == '.' || std::popcount(State_Set_Of_Char(character, datatype)) > 1;
 }
 
 // Leaves out the other spellings of T and of the unknown state.

@@ -54,6 +54,8 @@ uint32_t State_Set_Of_Char(char character, Datatype datatype);
 // The letter of a state, taken modulo the number of states, as a covarion state needs.
 char Reciproc_Assign_State(int state, Datatype datatype);
 
+// True when the character allows more than one state. One that is foreign to the data type allows
+// none, so that --no_gap leaves it to be refused, as it is without that option.
 bool Is_Ambigu(char character, Datatype datatype);
 
 // True when the two letters can stand for the same state. They must be as the reader leaves them:

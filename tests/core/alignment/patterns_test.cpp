@@ -58,6 +58,7 @@ TEST(Patterns, NoGapDropsAmbiguousColumns) {
             "\n. 3 sites without polymorphism (75.00%).\n");
   EXPECT_THAT(data.cseq->site_to_pattern, ElementsAre(0, 1, 0, 2));
   EXPECT_FATAL(data.Compress({"A-", "-A"}), "no site is left");
+  EXPECT_FATAL(data.Compress({"AL", "AC"}), "Unknown character state : L");
 }
 
 TEST(Patterns, RefuseACharacterOfAnotherDataType) {
