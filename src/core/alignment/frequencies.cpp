@@ -58,7 +58,6 @@ void Get_Base_Freqs(Cseq* cseq) { Estimate_Freqs(Count_Characters(cseq), DATATYP
 
 void Get_AA_Freqs(Cseq* cseq) {
   CharCounts counts = Count_Characters(cseq);
-  counts['B'] = 0;
   counts[UNKNOWN_CHAR] += std::exchange(counts['O'], 0);
   Estimate_Freqs(counts, DATATYPE_AA, cseq);
 }

@@ -10,5 +10,5 @@
 
 // Each fills the first entries of obs_freqs, in the order of the states, from the present weights.
 void Get_Base_Freqs(Cseq* cseq);
-void Get_AA_Freqs(Cseq* cseq);  // B is not counted
+void Get_AA_Freqs(Cseq* cseq);
 void Get_Freqs(Cseq* cseq, Datatype datatype);

@@ -71,12 +71,25 @@ TEST(Frequencies, AmbiguousCharactersAreSharedOutInEightPasses) {
               Pointwise(DoubleNear(1e-14), {a, 1 - a, 0., 0.}));
 
   const std::vector<double> protein = Freqs_Of(DataSet({"AZ", "BQ"}, DATATYPE_AA));
-  EXPECT_DOUBLE_EQ(protein[Assign_State('A', DATATYPE_AA)], 1.0 / 3);
-  EXPECT_DOUBLE_EQ(protein[Assign_State('Q', DATATYPE_AA)], 2.0 / 3);
+  EXPECT_DOUBLE_EQ(protein[Assign_State('A', DATATYPE_AA)], 1.0 / 4);
+  EXPECT_DOUBLE_EQ(protein[Assign_State('N', DATATYPE_AA)], 1.0 / 4);
+  EXPECT_DOUBLE_EQ(protein[Assign_State('Q', DATATYPE_AA)], 2.0 / 4);
+}
+
+TEST(Frequencies, AreTheSameWhicheverLetterOfAStateAPatternIsWrittenWith) {
+  // The two alignments of a case differ only in the letters of one state, and their order.
+  const std::tuple<Datatype, std::vector<std::string>, std::vector<std::string>> cases[] = {
+      {DATATYPE_AA, {"BBNA", "BBNA", "BBNA"}, {"NBBA", "NNNA", "BBNA"}},
+      {DATATYPE_AA, {"ZZQA", "ZZQA", "ZZQA"}, {"QQQA", "QZZA", "ZQQA"}},
+      {DATATYPE_NT, {"UUTA", "UUTA", "UUTA"}, {"TUUA", "TTTA", "UTUA"}},
+      {DATATYPE_NT, {"N-?A", "?N-A", "-?NA"}, {"XXXA", "XXXA", "XXXA"}}};
+  for (const auto& [datatype, one, other] : cases) {
+    EXPECT_EQ(Freqs_Of(DataSet(one, datatype)), Freqs_Of(DataSet(other, datatype))) << one[0];
+  }
 }
 
 TEST(Frequencies, AreEqualWhenTheDataSayNothing) {
-  EXPECT_THAT(Freqs_Of(DataSet({"BB"}, DATATYPE_AA)), Each(DoubleNear(0.05, 1e-14)));
+  EXPECT_THAT(Freqs_Of(DataSet({"X?"}, DATATYPE_AA)), Each(DoubleNear(0.05, 1e-14)));
   DataSet data({"A-", "C-"});
   for (int weight_of_gaps : {2, 0}) {
     data.cseq->weights = {0, weight_of_gaps};
