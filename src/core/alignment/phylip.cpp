@@ -63,8 +63,12 @@ static std::optional<Header> Read_Header(FILE* stream, SeqLayout layout) {
 }
 
 // Reads a name, and adds an empty sequence under it.
-static void Begin_Sequence(std::vector<Seq>& seqs, FILE* stream) {
+static void Begin_Sequence(std::vector<Seq>& seqs, Header header, FILE* stream) {
   const std::string& name = seqs.emplace_back().name = Read_Token(stream);
+  if (name.empty()) {
+    Warn_And_Exit(Format("\n. Err: the file ended after %zu of the %zu taxa.\n", seqs.size() - 1,
+                         header.n_taxa));
+  }
   if (name.find('\0') != std::string::npos) {
     Warn_And_Exit(Format("\n. Err: the name of sequence %zu holds a null byte\n", seqs.size()));
   }
@@ -125,7 +129,7 @@ std::vector<Seq> Read_Seq_Sequential(FILE* stream) {
   if (!header) return {};
   std::vector<Seq> seqs;
   for (size_t index = 0; index < header->n_taxa; ++index) {
-    Begin_Sequence(seqs, stream);
+    Begin_Sequence(seqs, *header, stream);
     const Seq& seq = seqs.back();
     while (seq.chars.size() < header->n_sites) {
       if (!Read_One_Line_Seq(seqs, index, stream)) break;
@@ -138,7 +142,7 @@ std::vector<Seq> Read_Seq_Sequential(FILE* stream) {
 // One line for each taxon; in the first block, after its name. Only the last line may end the file.
 static void Read_Block(std::vector<Seq>& seqs, Header header, FILE* stream) {
   for (size_t index = 0; index < header.n_taxa; ++index) {
-    if (index == seqs.size()) Begin_Sequence(seqs, stream);
+    if (index == seqs.size()) Begin_Sequence(seqs, header, stream);
     const Seq& seq = seqs[index];
     if (seq.chars.size() > header.n_sites) {
       Tazro_Printf("\n. Observed length=%zu expected length=%zu\n", seq.chars.size(),
