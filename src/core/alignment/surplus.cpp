@@ -4,6 +4,7 @@
 #include <cctype>
 #include <vector>
 
+#include "core/alignment/phylip.h"
 #include "core/alignment/states.h"
 #include "core/base/console.h"
 
@@ -13,9 +14,13 @@ static void Skip_Word(FILE* stream) {
   while (character != EOF && !std::isspace(character)) character = std::getc(stream);
 }
 
+// What a further sequence of the type may hold, as the reader would take it. A protein may hold any
+// character of the alphabet, U (read as T) and O (refused once the data are compressed) among them.
+// Nucleotides are not taken to hold the letters of proteins, which a note in words would have.
 static bool Is_Sequence_Char(int character, Datatype datatype) {
-  return character == '.' ||
-         State_Set_Of_Char(Uppercase(static_cast<char>(character)), datatype) != 0;
+  const char upper = Uppercase(static_cast<char>(character));
+  if (datatype == DATATYPE_AA) return SEQ_ALPHABET.find(upper) != std::string_view::npos;
+  return upper == '.' || State_Set_Of_Char(upper, datatype) != 0;
 }
 
 // The number of characters on the next line that holds any; 0 unless all can stand in a sequence.

@@ -57,6 +57,19 @@ TEST(Phylip, AcceptsWhatIsNoSequenceAfterTheData) {
   }
 }
 
+TEST(Phylip, RefusesAFurtherTaxonOfAnyCharactersThatTheReaderTakes) {
+  const std::pair<Datatype, const char*> further_taxa[] = {
+      {DATATYPE_AA, "c UO\n"}, {DATATYPE_AA, "c\r\nu\r\no\r\n"}, {DATATYPE_NT, "c U-\n"}};
+  for (const auto& [datatype, taxon] : further_taxa) {
+    for (SeqLayout layout : {SEQ_INTERLEAVED, SEQ_SEQUENTIAL}) {
+      DataSet data(datatype);
+      data.io->seq_interleaved = layout;
+      EXPECT_FATAL(data.Read("2 2\na AC\nb AC\n"s + taxon), "header are probably too small")
+          << taxon;
+    }
+  }
+}
+
 TEST(Phylip, LosesNothingOfAPipeByLookingAhead) {
   int ends[2];
   ASSERT_EQ(pipe(ends), 0);
