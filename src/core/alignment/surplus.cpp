@@ -35,7 +35,22 @@ static size_t Measure_Sequence_Line(FILE* stream, Datatype datatype) {
   return length;
 }
 
+template <typename Reading>
+static bool Look_Ahead(FILE* stream, const Reading& reading) {
+  const long position = std::ftell(stream);
+  const bool found = reading();
+  std::fseek(stream, position, SEEK_SET);
+  return found;
+}
+
 static bool Read_Taxon(FILE* stream, size_t n_sites, Datatype datatype) {
+  // A line of just n_sites characters has no name: it belongs to a later block, or is one more
+  // block. It comes after a first block that lacks the blank line after it, or whose header claims
+  // more taxa than there are, so that the reader took lines of characters for names.
+  const auto is_line_of_characters = [&] {
+    return Measure_Sequence_Line(stream, datatype) == n_sites;
+  };
+  if (Look_Ahead(stream, is_line_of_characters)) return false;
   Skip_Word(stream);
   size_t length = 0;
   while (length < n_sites) {
@@ -56,14 +71,6 @@ static bool Read_Blocks(FILE* stream, size_t n_taxa, Datatype datatype) {
     }
   } while (std::ranges::min(lengths) != std::ranges::max(lengths));
   return true;
-}
-
-template <typename Reading>
-static bool Look_Ahead(FILE* stream, const Reading& reading) {
-  const long position = std::ftell(stream);
-  const bool found = reading();
-  std::fseek(stream, position, SEEK_SET);
-  return found;
 }
 
 bool Further_Taxon_Follows(FILE* stream, size_t n_sites, Datatype datatype) {

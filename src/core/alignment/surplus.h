@@ -8,8 +8,8 @@
 
 #include "core/settings/model.h"
 
-// True when the next word is followed by whole lines with just `n_sites` characters of the type.
-// Leaves the stream where it was.
+// True when the next word is followed by whole lines with just `n_sites` characters of the type,
+// and is no part of a line that holds just as many by itself. Leaves the stream where it was.
 bool Further_Taxon_Follows(FILE* stream, size_t n_sites, Datatype datatype);
 
 // True when the next lines, dealt out to the taxa in turn, give all of them as many more
