@@ -220,13 +220,15 @@ TEST(Run, WritesTheReplicatesOfEveryBootstrapAndTracesTheRest) {
 }
 
 TEST(Run, TracesTreesWithTheirLikelihoods) {
-  Outcome run = Analyse("-u t -s BEST -m JC69 -c 1 -b 0 --print_trace",
-                        {{"a", Clear_Alignment()}, {"t", FAR_TREE}});
-  const std::vector<std::string> lines = Lines_Of(run.files["a_tazro_trace.txt"]);
-  EXPECT_GT(lines.size(), 3);
-  for (const std::string& line : lines) {
-    const Analysis analysis(Clear_Alignment(), line.substr(line.find('(')), "-m JC69 -c 1");
-    EXPECT_NEAR(Number_After("[", line), Fresh_Lk(analysis.tree), 1e-5);
+  for (const std::string model : {"-m JC69 -c 1", "-m JC69 -c 1 -v 0.5"}) {
+    Outcome run = Analyse("-u t -s BEST -b 0 --print_trace " + model,
+                          {{"a", Clear_Alignment()}, {"t", FAR_TREE}});
+    const std::vector<std::string> lines = Lines_Of(run.files["a_tazro_trace.txt"]);
+    EXPECT_GT(lines.size(), 3);
+    for (const std::string& line : lines) {
+      const Analysis analysis(Clear_Alignment(), line.substr(line.find('(')), model);
+      EXPECT_NEAR(Number_After("[", line), Fresh_Lk(analysis.tree), 1e-5) << model;
+    }
   }
 }
 

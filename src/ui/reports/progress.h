@@ -20,6 +20,6 @@ void Print_Lk_And_Pars(Tree* tree);
 void Announce(const Tree* tree, const char* text);
 void Announce_Lk(Tree* tree, const char* label);
 
-// If a trace was asked for: adds the tree to it and, `with_sites`, its site likelihoods to their
-// file if that was asked for too.
+// If a trace was asked for: adds the tree to it, in the lengths of the tree file, and,
+// `with_sites`, its site likelihoods to their file if that was asked for too.
 void Trace_Tree(Tree* tree, bool with_sites);
