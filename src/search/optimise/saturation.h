@@ -10,13 +10,16 @@
 
 constexpr Bracket ORDINARY_LENGTHS = {BL_MIN, 0.1, BL_SATURATED};
 
-// Runs search(bracket). If that ends saturated, also searches the ordinary lengths, and makes their
-// best point that of the result unless it is worse.
+// Runs search(bracket). If that ends saturated, also searches the ordinary lengths, and returns the
+// search that found the better point, the ordinary one on a tie, whole: a point, its interval and
+// the count of iterations, which tells whether the search was abandoned, belong together. Only the
+// value at the start stays that of `bracket`, where the caller began.
 template <typename Search>
 BrentSearch Search_Out_Of_Saturation(Bracket bracket, const Search& search) {
-  BrentSearch result = search(bracket);
+  const BrentSearch result = search(bracket);
   if (std::abs(result.best.x) <= BL_SATURATED) return result;
-  const Sample ordinary = search(ORDINARY_LENGTHS).best;
-  if (ordinary.value >= result.best.value) result.best = ordinary;
-  return result;
+  BrentSearch ordinary = search(ORDINARY_LENGTHS);
+  if (ordinary.best.value < result.best.value) return result;
+  ordinary.start_value = result.start_value;
+  return ordinary;
 }

@@ -8,6 +8,7 @@
 #include "search/optimise/distance_search.h"
 #include "search/optimise/one_branch.h"
 #include "search/optimise/other_searches.h"
+#include "search/optimise/saturation.h"
 #include "support/console.h"
 #include "support/searching.h"
 
@@ -54,6 +55,22 @@ TEST_F(OneBranch, ASaturatedLengthComesBack) {
               1e-3);
   edge->length = 20;
   EXPECT_NEAR(Fast_Br_Len(edge, tree, true), best_lnL, 1e-3);
+}
+
+// The state that comes back is that of the search that found the length, whose count tells
+// whether it was abandoned; only its start is where the caller began.
+TEST_F(OneBranch, ASaturatedSearchGivesBackTheSearchThatFoundItsLength) {
+  const LengthLimits limits = Limits_Of(tree->mod->optim);
+  edge->length = 0.1;
+  const BrentSearch ordinary = Search_Length(edge, tree, ORDINARY_LENGTHS, limits);
+  edge->length = 60;
+  const double at_start = Lk_At_Given_Edge(edge, tree);
+  const BrentSearch search = Search_Length(edge, tree, Bracket_Around(60), limits);
+  EXPECT_EQ(search.best.x, ordinary.best.x);
+  EXPECT_EQ(search.iteration, ordinary.iteration);
+  EXPECT_EQ(search.low, ordinary.low);
+  EXPECT_EQ(search.high, ordinary.high);
+  EXPECT_EQ(search.start_value, at_start);
 }
 
 TEST_F(OneBranch, ASearchStopsWhereItsLimitsSay) {
