@@ -11,6 +11,7 @@
 #include "search/optimise/saturation.h"
 #include "support/console.h"
 #include "support/searching.h"
+#include "support/simulation.h"
 
 // Two sequences that differ at a quarter of their sites, with a short edge between them.
 struct OneBranch : testing::Test {
@@ -55,6 +56,22 @@ TEST_F(OneBranch, ASaturatedLengthComesBack) {
               1e-3);
   edge->length = 20;
   EXPECT_NEAR(Fast_Br_Len(edge, tree, true), best_lnL, 1e-3);
+}
+
+// Sides far from their tips say little of the states at the edge. From a saturated length, the
+// changes that they lead one to expect are those of chance, and so confirm that length.
+TEST(FastLength, LeavesNoEdgeSaturatedBetweenSidesThatSayLittle) {
+  const Analysis truth(Phylip(std::vector<std::string>(4, "ACGT")), "((t0:2,t1:2):0.05,t2:2,t3:2);",
+                       "-m JC69 -c 1");
+  const Analysis analysis(Simulated_Alignment(truth.tree, 1000), "((t0:2,t1:2):60,t2:2,t3:2);",
+                          "-m JC69 -c 1");
+  Tree* tree = analysis.tree;
+  Edge* edge = Edge_Around(tree, {"t0", "t1"});
+  Lk_With_All_Sides(tree);
+  const double lnL = Fast_Br_Len(edge, tree, true);
+  EXPECT_LE(edge->length, BL_SATURATED);
+  edge->length = 60;
+  EXPECT_NEAR(lnL, Br_Len_Brent(edge, tree, Bracket_Around(60), Limits_Of(tree->mod->optim)), 1e-3);
 }
 
 // The state that comes back is that of the search that found the length, whose count tells
