@@ -167,6 +167,24 @@ TEST(Run, TestsTheBestTreeUnderItsOwnParameters) {
               testing::Pointwise(testing::DoubleNear(1e-3), tested(TRUE_TREE)));
 }
 
+// The user's ratio is too low for the frequencies of primates, and so raised.
+TEST(Run, BootstrapsFromTheF84RatioOfTheAnalysis) {
+  Outcome run = Analyse("-m F84 -t 0.05 -b 3", {{"a", Example("primates.phy")}});
+  const double ratio =
+      Number_After("Transition/transversion ratio:", run.files["a_tazro_stats.txt"]);
+  EXPECT_GT(ratio, 0.1);
+  std::vector<double> replicates;
+  for (const std::string& line : Lines_Of(run.files["a_tazro_boot_stats.txt"])) {
+    std::vector<std::string> cells;
+    std::istringstream row(line);
+    for (std::string cell; std::getline(row, cell, '\t');) cells.push_back(cell);
+    if (line.starts_with("  #")) replicates.push_back(std::stod(cells.at(7)));
+  }
+  ASSERT_THAT(replicates, SizeIs(3));
+  EXPECT_THAT(replicates, testing::Contains(testing::DoubleNear(ratio, 5e-4)));
+  EXPECT_THAT(replicates, testing::Each(testing::Ge(ratio - 5e-4)));
+}
+
 TEST(Run, BootstrapsAFixedUserTreeWithLengthsAndOneWarning) {
   constexpr char WARNING[] =
       "\n. WARNING: the topology is fixed, so every branch is found in every replicate.\n";

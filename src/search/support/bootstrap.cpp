@@ -54,6 +54,9 @@ static void Run_Replicate(Tree* main_tree, Cseq* data, int number) {
   const Input* io = main_tree->options;
   Model* mod = Copy_Model(main_tree->mod);
   mod->optim->show_progress = false;
+  // A replicate repeats the analysis, and so starts from the F84 ratio that it used, not from the
+  // user's: its own frequencies raise that only if they cannot carry it.
+  mod->ratio_as_given.reset();
   Tree* replicate = Start_Replicate(main_tree, data, mod);
   Analyse_Replicate(replicate);
   List_Bipartitions(replicate);
