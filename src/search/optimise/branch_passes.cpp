@@ -1,6 +1,8 @@
 #include "search/optimise/branch_passes.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 
 #include "core/base/console.h"
 #include "core/base/fatal.h"
@@ -10,7 +12,6 @@
 #include "model/likelihood/scratch_side.h"
 #include "search/optimise/one_branch.h"
 
-constexpr double OVERLONG_MEAN_LENGTH = 0.5;
 constexpr double LEAST_GAIN_OF_A_ROUGH_PASS = 1.0;
 
 static void Optimize_Over_All_Lengths(Edge* edge, Tree* tree) {
@@ -43,10 +44,33 @@ double Optimize_All_Lengths(Tree* tree, int first_tip) {
   return tree->c_lnL;
 }
 
-static bool Is_Overlong(Tree* tree) {
+// The path from d to the nearest tip beyond it, seen from a; 0 if d is a tip. Lowers `closest` to
+// the shortest path between two tips beyond d.
+static double Nearest_Tip(const Node* a, const Node* d, double& closest) {
+  if (Is_Tip(d)) return 0;
+  std::array<double, 2> nearest = {};
+  const std::array<int, 2> slots = Slots_Away_From(d, a);
+  for (int k = 0; k < 2; ++k) {
+    nearest[k] = d->b[slots[k]]->length + Nearest_Tip(d, d->v[slots[k]], closest);
+  }
+  closest = std::min(closest, nearest[0] + nearest[1]);
+  return std::min(nearest[0], nearest[1]);
+}
+
+// The shortest path between two tips of the tree.
+static double Closest_Tips(const Tree* tree) {
+  const Node* tip = tree->nodes[0];
+  double closest = HUGE_VAL;
+  const double from_tip = tip->b[0]->length + Nearest_Tip(tip, tip->v[0], closest);
+  return std::min(closest, from_tip);
+}
+
+// Lengths that no alignment can have: an edge beyond saturation, or a tree on which even the two
+// closest sequences are, and so would share no more than chance gives. Long lengths are not
+// among them; they are the search's to mend.
+static bool Is_Overlong(const Tree* tree) {
   const auto is_saturated = [](const Edge* edge) { return edge->length > BL_SATURATED; };
-  return std::ranges::any_of(Edges(tree), is_saturated) ||
-         Get_Tree_Size(tree) > OVERLONG_MEAN_LENGTH * Edge_Count(tree->n_taxa);
+  return std::ranges::any_of(Edges(tree), is_saturated) || Closest_Tips(tree) > BL_SATURATED;
 }
 
 void Fit_Overlong_User_Tree(Tree* tree) {

@@ -10,9 +10,10 @@ void Optimize_Br_Len_Serie(const Node* a, Node* d, Tree* tree);
 // The pass over the whole tree, from one of its tips. Needs nothing to be current; returns c_lnL.
 double Optimize_All_Lengths(Tree* tree, int first_tip = 0);
 
-// A search fits the parameters and picks its first moves on the lengths that it is given. Those of
-// a dated tree, or of one with unit lengths, would lead both astray for good. So a user tree that
-// is to be searched gets passes of Optimize_All_Lengths first if it is that long; no other does.
+// A search fits the parameters and picks its first moves on the lengths that it is given. Lengths
+// that no data can have, as those of a dated tree, would lead both astray for good. So a user tree
+// that is to be searched gets passes of Optimize_All_Lengths first if an edge is saturated, or the
+// path between its two closest tips; no other does.
 void Fit_Overlong_User_Tree(Tree* tree);
 
 // Finds the best length of each edge to a tip, the others being as they are, and leaves it in the

@@ -130,6 +130,24 @@ TEST(BranchPasses, GainAndKeepTheLikelihoodRight) {
   }
 }
 
+// Long lengths are the search's to mend; only lengths that no data can have are fitted before it.
+TEST(BranchPasses, FitAUserTreeFirstOnlyIfNoDataCanHaveItsLengths) {
+  const std::tuple<const char*, double, double, bool> cases[] = {
+      {"every length long", 1, 1, false},
+      {"every length 4, which puts even the closest tips beyond saturation", 4, 4, true},
+      {"one saturated edge", 0.05, 60, true}};
+  for (const auto& [title, length, first_length, fitted] : cases) {
+    const ClearData data(TRUE_TREE);
+    data.io->start_tree_kind = START_TREE_USER;
+    Tree* tree = data.tree;
+    for (Edge* edge : Edges(tree)) edge->length = length;
+    tree->edges[0]->length = first_length;
+    const auto lengths = Lengths_By_Split(tree);
+    Fit_Overlong_User_Tree(tree);
+    EXPECT_EQ(Lengths_By_Split(tree) != lengths, fitted) << title;
+  }
+}
+
 TEST_F(OneBranch, TheTestOfTheTipsOnlyRecordsWhatItFinds) {
   const auto lengths = Lengths_By_Split(tree);
   Optimiz_Ext_Br(tree);
