@@ -83,12 +83,12 @@ char Read_Character(std::string_view question) {
   Tazro_Printf("%.*s", static_cast<int>(question.size()), question.data());
   const int character = std::getchar();
   if (character == EOF) Exit_At_End_Of_Input(question);
-  return static_cast<char>(character);
+  return Ends_Line(character) ? '\n' : static_cast<char>(character);
 }
 
 char Read_Key(std::string_view question, char by_default) {
   const char key = Read_Character(question);
-  if (Ends_Line(key)) return by_default;
+  if (key == '\n') return by_default;
   Ends_Line(std::getchar());  // the character after the answer goes, and all of a line end
   return Uppercase(key);
 }

@@ -19,11 +19,13 @@
 // When the input has run out, ends the program with status 1, naming the question left unanswered.
 std::string Getstring_Stdin(std::string_view question);
 
-// As Getstring_Stdin, for a single character.
+// As Getstring_Stdin, for a single character. A line end of any kind is taken whole, and read as
+// '\n'.
 char Read_Character(std::string_view question);
 
-// As Read_Character, for a one-character answer, whose line end it also takes; it gives the answer
-// in upper case, and `by_default` for a bare line end.
+// As Read_Character, for a one-character answer. Unless the answer is a bare line end, it also
+// drops the one character that follows, and all of a line end that this begins. It gives the
+// answer in upper case, and `by_default` for a bare line end.
 char Read_Key(std::string_view question, char by_default = '\n');
 
 char Uppercase(char character);

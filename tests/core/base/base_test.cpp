@@ -29,6 +29,28 @@ TEST(Files, AMissingFileIsAskedForNineTimes) {
   Close_File(stream);
 }
 
+// Answers typed on any system read alike: each reader takes its line end whole.
+TEST(Console, TakesLfCrAndCrLfForOneLineEnd) {
+  for (const char* end : {"\n", "\r", "\r\n"}) {
+    const std::string typed[] = {"name", "", "y", "", "yes", "key", ""};
+    std::string text;
+    for (const std::string& line : typed) text += line + end;
+    Type_At_Console(text + "last" + end);
+    Console_Output([&] {
+      EXPECT_EQ(Getstring_Stdin(""), "name") << end;
+      EXPECT_EQ(Getstring_Stdin(""), "") << end;
+      EXPECT_EQ(Read_Key("", 'N'), 'Y') << end;
+      EXPECT_EQ(Read_Key("", 'N'), 'N') << end;
+      EXPECT_EQ(Read_Key(""), 'Y') << end;  // drops only the "e"
+      EXPECT_EQ(Getstring_Stdin(""), "s") << end;
+      EXPECT_EQ(Read_Character(""), 'k') << end;
+      EXPECT_EQ(Getstring_Stdin(""), "ey") << end;
+      EXPECT_EQ(Read_Character(""), '\n') << end;
+      EXPECT_EQ(Getstring_Stdin(""), "last") << end;
+    });
+  }
+}
+
 TEST(Files, AFailedWriteEndsTheRun) {
   if (!Filexists("/dev/full")) GTEST_SKIP();
   EXPECT_FATAL(Tazro_Fprintf(std::fopen("/dev/full", "w"), "x"), "could not be written");
