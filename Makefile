@@ -8,6 +8,9 @@ BENCH_OPTIONS ?=
 
 SOURCES = $(shell find src tests bench -name '*.cpp' -o -name '*.h')
 MAKEFLAGS += --no-print-directory
+# What every build needs, checked in the same call as what a target needs besides, so that one
+# message names all that is missing.
+TOOLCHAIN = $(firstword $(CXX)) g++ cmake cmake
 
 # $(call configure,options) and $(call compile,target)
 configure = cmake -S . -B $(BUILD) --log-level=WARNING $(1) $(CMAKE_OPTIONS)
@@ -22,8 +25,8 @@ all: toolchain
 example: all
 	$(BUILD)/tazro -i examples/primates.phy --r_seed 1
 
-test: toolchain
-	@tools/need gtest/gtest.h libgtest-dev gmock/gmock.h libgmock-dev
+test:
+	@tools/need $(TOOLCHAIN) gtest/gtest.h libgtest-dev gmock/gmock.h libgmock-dev
 	$(call configure,-DTAZRO_TESTS=ON)
 	$(call compile,tazro_tests)
 	ctest --test-dir $(BUILD) --parallel $(JOBS) --output-on-failure --no-tests=error
@@ -31,8 +34,8 @@ test: toolchain
 sanitize:
 	$(MAKE) test BUILD=$(BUILD)-sanitize CMAKE_OPTIONS='$(CMAKE_OPTIONS) -DTAZRO_SANITIZE=ON'
 
-bench: toolchain
-	@tools/need benchmark/benchmark.h libbenchmark-dev
+bench:
+	@tools/need $(TOOLCHAIN) benchmark/benchmark.h libbenchmark-dev
 	$(call configure,-DTAZRO_BENCH=ON)
 	$(call compile,tazro_bench)
 	$(BUILD)/tazro_bench $(BENCH_OPTIONS)
@@ -58,4 +61,4 @@ clean:
 	rm -rf $(BUILD) $(BUILD)-* examples/*_tazro_*.txt
 
 toolchain:
-	@tools/need $(firstword $(CXX)) g++ cmake cmake
+	@tools/need $(TOOLCHAIN)
