@@ -26,6 +26,7 @@ double Normalise_User_Freqs(Model* mod);
 bool Estimates_A_Parameter(const Optimiz* optim);
 
 // True when the run estimates the parameters that are to be estimated: always while it searches
-// the topology or fits the lengths, and otherwise only once one of them has been freed by name. A
-// parameter that is not estimated keeps the value that each start gives it.
+// the topology or fits the lengths, and otherwise only where est_any_param says so. The command
+// line sets that when an option frees a parameter; the menus, whenever any parameter is left to
+// be estimated. A parameter that is not estimated keeps the value that each start gives it.
 bool Fits_Free_Parameters(const Optimiz* optim);

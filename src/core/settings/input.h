@@ -29,7 +29,7 @@ struct Input {
   std::string inputtree;
   FILE* user_tree_stream = nullptr;
   int n_user_trees = 0;
-  std::vector<long> user_tree_offsets;  // where the reading of each tree begins
+  std::vector<long> user_tree_offsets;  // where the search for the "(" of each tree begins
   int user_tree_index = 0;              // of the tree that the bootstrap replicates start from
 
   // The output files. A stream is null unless its file was asked for and the analysis has begun.
