@@ -62,13 +62,15 @@ static std::optional<Header> Read_Header(FILE* stream, SeqLayout layout) {
   return Header{static_cast<size_t>(n_taxa), static_cast<size_t>(n_sites)};
 }
 
+[[noreturn]] static void Refuse_Short_File(size_t n_taxa_read, Header header) {
+  Warn_And_Exit(
+      Format("\n. Err: the file ended after %zu of the %zu taxa.\n", n_taxa_read, header.n_taxa));
+}
+
 // Reads a name, and adds an empty sequence under it.
 static void Begin_Sequence(std::vector<Seq>& seqs, Header header, FILE* stream) {
   const std::string& name = seqs.emplace_back().name = Read_Token(stream);
-  if (name.empty()) {
-    Warn_And_Exit(Format("\n. Err: the file ended after %zu of the %zu taxa.\n", seqs.size() - 1,
-                         header.n_taxa));
-  }
+  if (name.empty()) Refuse_Short_File(seqs.size() - 1, header);
   if (name.find('\0') != std::string::npos) {
     Warn_And_Exit(Format("\n. Err: the name of sequence %zu holds a null byte\n", seqs.size()));
   }
@@ -149,7 +151,11 @@ static void Read_Block(std::vector<Seq>& seqs, Header header, FILE* stream) {
                    header.n_sites);
       Refuse_Sequence(seq);
     }
-    if (!Read_One_Line_Seq(seqs, index, stream) && index + 1 < header.n_taxa) Refuse_Sequence(seq);
+    if (!Read_One_Line_Seq(seqs, index, stream) && index + 1 < header.n_taxa) {
+      // Taxa still unnamed: the file ended within the first block.
+      if (seqs.size() < header.n_taxa) Refuse_Short_File(seqs.size(), header);
+      Refuse_Sequence(seq);
+    }
   }
 }
 
@@ -171,9 +177,12 @@ static std::string Surplus_Message(Header header) {
 // The stream stands at the line that should have been empty.
 [[noreturn]] static void Refuse_Long_Block(const std::vector<Seq>& seqs, Header header,
                                            size_t block, FILE* stream) {
-  // The alphabet of proteins takes in that of nucleotides.
+  // The alphabet of proteins takes in that of nucleotides. Where the header claims too many taxa,
+  // or the blank line is missing, the lines of the next block are what follows, and they have no
+  // names: each is as wide as a line of the first sequence.
   const bool more_taxa =
-      block == 1 && Further_Taxon_Follows(stream, seqs.back().chars.size(), DATATYPE_AA);
+      block == 1 && Further_Taxon_Follows(stream, seqs.back().chars.size(), DATATYPE_AA,
+                                          seqs.front().chars.size());
   Warn_And_Exit(Format("\n. One or more missing sequences in block %zu\n", block) +
                 (more_taxa ? Surplus_Message(header) : ""));
 }
@@ -242,7 +251,7 @@ static void Refuse_Letters_Of_No_Type(const std::vector<Seq>& seqs, Datatype dat
 
 static void Refuse_Surplus(const std::vector<Seq>& seqs, FILE* stream, Datatype datatype) {
   const Header header = {seqs.size(), seqs.front().chars.size()};
-  if (Further_Taxon_Follows(stream, header.n_sites, datatype) ||
+  if (Further_Taxon_Follows(stream, header.n_sites, datatype, 0) ||
       Further_Block_Follows(stream, header.n_taxa, datatype)) {
     Warn_And_Exit(Surplus_Message(header));
   }

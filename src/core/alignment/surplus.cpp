@@ -14,13 +14,15 @@ static void Skip_Word(FILE* stream) {
   while (character != EOF && !std::isspace(character)) character = std::getc(stream);
 }
 
-// What a further sequence of the type may hold, as the reader would take it. A protein may hold any
-// character of the alphabet, U (read as T) and O (refused once the data are compressed) among them.
-// Nucleotides are not taken to hold the letters of proteins, which a note in words would have.
+// What a further sequence of the type may hold, as the reader would take it: any character of the
+// alphabet, U (read as T) and O (refused once it is read) among them. Nucleotides are not taken to
+// hold the letters that only proteins have, which a note in words would have.
 static bool Is_Sequence_Char(int character, Datatype datatype) {
   const char upper = Uppercase(static_cast<char>(character));
-  if (datatype == DATATYPE_AA) return SEQ_ALPHABET.find(upper) != std::string_view::npos;
-  return upper == '.' || State_Set_Of_Char(upper, datatype) != 0;
+  if (SEQ_ALPHABET.find(upper) == std::string_view::npos) return false;
+  const bool of_proteins_only =
+      State_Set_Of_Char(upper, DATATYPE_NT) == 0 && State_Set_Of_Char(upper, DATATYPE_AA) != 0;
+  return datatype == DATATYPE_AA || !of_proteins_only;
 }
 
 // The number of characters on the next line that holds any; 0 unless all can stand in a sequence.
@@ -43,14 +45,11 @@ static bool Look_Ahead(FILE* stream, const Reading& reading) {
   return found;
 }
 
-static bool Read_Taxon(FILE* stream, size_t n_sites, Datatype datatype) {
-  // A line of just n_sites characters has no name: it belongs to a later block, or is one more
-  // block. It comes after a first block that lacks the blank line after it, or whose header claims
-  // more taxa than there are, so that the reader took lines of characters for names.
-  const auto is_line_of_characters = [&] {
-    return Measure_Sequence_Line(stream, datatype) == n_sites;
+static bool Read_Taxon(FILE* stream, size_t n_sites, Datatype datatype, size_t block_width) {
+  const auto is_line_of_a_block = [&] {
+    return Measure_Sequence_Line(stream, datatype) == block_width;
   };
-  if (Look_Ahead(stream, is_line_of_characters)) return false;
+  if (block_width > 0 && Look_Ahead(stream, is_line_of_a_block)) return false;
   Skip_Word(stream);
   size_t length = 0;
   while (length < n_sites) {
@@ -73,8 +72,8 @@ static bool Read_Blocks(FILE* stream, size_t n_taxa, Datatype datatype) {
   return true;
 }
 
-bool Further_Taxon_Follows(FILE* stream, size_t n_sites, Datatype datatype) {
-  return Look_Ahead(stream, [&] { return Read_Taxon(stream, n_sites, datatype); });
+bool Further_Taxon_Follows(FILE* stream, size_t n_sites, Datatype datatype, size_t block_width) {
+  return Look_Ahead(stream, [&] { return Read_Taxon(stream, n_sites, datatype, block_width); });
 }
 
 bool Further_Block_Follows(FILE* stream, size_t n_taxa, Datatype datatype) {

@@ -8,9 +8,11 @@
 
 #include "core/settings/model.h"
 
-// True when the next word is followed by whole lines with just `n_sites` characters of the type,
-// and is no part of a line that holds just as many by itself. Leaves the stream where it was.
-bool Further_Taxon_Follows(FILE* stream, size_t n_sites, Datatype datatype);
+// True when the next word is followed by whole lines with just `n_sites` characters of the type.
+// Where the lines are those of a block, `block_width` is the width of one: a next line of just as
+// many characters holds no name, but belongs to another block. 0 means that no block is being read.
+// Leaves the stream where it was.
+bool Further_Taxon_Follows(FILE* stream, size_t n_sites, Datatype datatype, size_t block_width);
 
 // True when the next lines, dealt out to the taxa in turn, give all of them as many more
 // characters. Leaves the stream where it was.

@@ -58,8 +58,10 @@ TEST(Phylip, AcceptsWhatIsNoSequenceAfterTheData) {
 }
 
 TEST(Phylip, RefusesAFurtherTaxonOfAnyCharactersThatTheReaderTakes) {
-  const std::pair<Datatype, const char*> further_taxa[] = {
-      {DATATYPE_AA, "c UO\n"}, {DATATYPE_AA, "c\r\nu\r\no\r\n"}, {DATATYPE_NT, "c U-\n"}};
+  const std::pair<Datatype, const char*> further_taxa[] = {{DATATYPE_AA, "c UO\n"},
+                                                           {DATATYPE_AA, "c\r\nu\r\no\r\n"},
+                                                           {DATATYPE_NT, "c U-\n"},
+                                                           {DATATYPE_NT, "c AO\n"}};
   for (const auto& [datatype, taxon] : further_taxa) {
     for (SeqLayout layout : {SEQ_INTERLEAVED, SEQ_SEQUENTIAL}) {
       DataSet data(datatype);
@@ -110,12 +112,13 @@ TEST(Phylip, RefusesMalformedFiles) {
       {SEQ_INTERLEAVED, "4294967297 1\na A\n", "Problem with sequence format"},
       {SEQ_SEQUENTIAL, "-2 4\n", "Problem with sequence format"},
       {SEQ_INTERLEAVED, "-2 4\n", "low memory"},
-      {SEQ_INTERLEAVED, "2000000000 2000000000\na A", "species a's sequence\n"},
+      {SEQ_INTERLEAVED, "2000000000 2000000000\na A", "ended after 1 of the 2000000000 taxa"},
       {SEQ_SEQUENTIAL, "2000000000 2000000000\na A\n", "species a's sequence .check the format"},
       {SEQ_SEQUENTIAL, "2 2\na AC\nb ACG\n", "species b's sequence .check the format"},
       {SEQ_SEQUENTIAL, "3 2\na AC\n\n", "the file ended after 1 of the 3 taxa"},
       {SEQ_INTERLEAVED, "3 2\na AC\n", "the file ended after 1 of the 3 taxa"},
       {SEQ_INTERLEAVED, "3 2\r\na AC\r\nb AC\r\n", "the file ended after 2 of the 3 taxa"},
+      {SEQ_INTERLEAVED, "3 2\na AC\nb AC", "the file ended after 2 of the 3 taxa"},
       {SEQ_INTERLEAVED, "2 2\na AC\nb Aj\n", "bad symbol: \"J\" at position 1 of species b"},
       {SEQ_INTERLEAVED, "1 2\na A\0\n"s, "bad symbol"},
       {SEQ_INTERLEAVED, "1 2\na A\xff\n", "bad symbol"},
@@ -134,6 +137,11 @@ TEST(Phylip, RefusesMalformedFiles) {
       {SEQ_INTERLEAVED, "2 4\r\na AC\r\nb AC\r\nc AC\r\n\r\nGT\r\nGT\r\nGT\r\n",
        "header are probably too small"},
       {SEQ_INTERLEAVED, "2 4\na AC\nb AC\nc AC\n\nGT\nGT\nGT\n", "header are probably too small"},
+      // A name may be made of letters of the sequence, and share a line with part of it.
+      {SEQ_SEQUENTIAL, "2 4\nag ACGT\nca ACGA\ngc ACGA\n", "header are probably too small"},
+      // Lines in groups: the first group of a line of the second block was taken for a name.
+      {SEQ_INTERLEAVED, "3 8\na AC GT\nb AC GT\n\nGT AC\nGT AC\n",
+       "missing sequences in block 1\n\n. Type"},
       {SEQ_SEQUENTIAL, "2 4\na AC\nGT\nb AC\nGT\n\nc\nA C\r\n..\n",
        "header are probably too small"},
       {SEQ_INTERLEAVED, "2 4\na AC\nb AC\n\nGT\nGT\n\nA\nC\n", "header are probably too small"},
