@@ -66,8 +66,9 @@ static double Closest_Tips(const Tree* tree) {
 }
 
 // Lengths that no alignment can have: an edge beyond saturation, or a tree on which even the two
-// closest sequences are, and so would share no more than chance gives. Long lengths are not
-// among them; they are the search's to mend.
+// closest tips are farther apart than saturation, so that their sequences would share no more
+// than chance gives. The bound is that of the mean rate; a tree that only a few slow sites could
+// have is fitted too. Long lengths are not among them; they are the search's to mend.
 static bool Is_Overlong(const Tree* tree) {
   const auto is_saturated = [](const Edge* edge) { return edge->length > BL_SATURATED; };
   return std::ranges::any_of(Edges(tree), is_saturated) || Closest_Tips(tree) > BL_SATURATED;

@@ -132,16 +132,24 @@ TEST(BranchPasses, GainAndKeepTheLikelihoodRight) {
 
 // Long lengths are the search's to mend; only lengths that no data can have are fitted before it.
 TEST(BranchPasses, FitAUserTreeFirstOnlyIfNoDataCanHaveItsLengths) {
-  const std::tuple<const char*, double, double, bool> cases[] = {
-      {"every length long", 1, 1, false},
-      {"every length 4, which puts even the closest tips beyond saturation", 4, 4, true},
-      {"one saturated edge", 0.05, 60, true}};
-  for (const auto& [title, length, first_length, fitted] : cases) {
+  const struct {
+    const char* title;
+    double length;
+    std::vector<std::pair<Split, double>> other_lengths;
+    bool fitted;
+  } cases[] = {{"every length long", 1, {}, false},
+               {"every length 4, which puts even the closest tips beyond saturation", 4, {}, true},
+               {"all but the path between t0 and t2, which are no cherry, at 4",
+                4,
+                {{{"t0"}, 0.01}, {{"t0", "t1"}, 0.01}, {{"t2"}, 0.01}},
+                false},
+               {"one saturated edge", 0.05, {{{"t5"}, 60}}, true}};
+  for (const auto& [title, length, other_lengths, fitted] : cases) {
     const ClearData data(TRUE_TREE);
     data.io->start_tree_kind = START_TREE_USER;
     Tree* tree = data.tree;
     for (Edge* edge : Edges(tree)) edge->length = length;
-    tree->edges[0]->length = first_length;
+    for (const auto& [split, other] : other_lengths) Edge_Around(tree, split)->length = other;
     const auto lengths = Lengths_By_Split(tree);
     Fit_Overlong_User_Tree(tree);
     EXPECT_EQ(Lengths_By_Split(tree) != lengths, fitted) << title;
