@@ -71,47 +71,36 @@ static void Write_Best_Tree(const Run& run) {
     Tazro_Printf("\n. Printing the most likely tree in file '%s'...\n",
                  Basename(io->best_tree_name).c_str());
   }
+  Cut_Output_Back(io->best_tree_stream, io->replaced.best_tree);
   Tazro_Fprintf(io->best_tree_stream, "%s\n", run.best.tree.c_str());
 }
 
-// A file that the supports or the best tree of a data set write to, and where their text begins.
-struct SupportFile {
-  FILE* stream;
-  const std::string* name;
-  long start;
-};
-
-static std::vector<SupportFile> Support_Files(const Input* io) {
-  std::vector<SupportFile> files;
-  for (const auto& [stream, name] : {std::pair{io->best_tree_stream, &io->best_tree_name},
-                                     {io->boot_trees_stream, &io->boot_trees_name},
-                                     {io->boot_stats_stream, &io->boot_stats_name}}) {
-    if (stream) files.push_back({stream, name, Output_End(stream)});
-  }
-  return files;
-}
-
-static void Cut_Back(const std::vector<SupportFile>& files) {
-  for (const SupportFile& file : files) Cut_Output_Back(file.stream, *file.name, file.start);
+// Where the supports and the tree of the first input tree begin. A file that is appended to keeps
+// them, and gets those of every later tree after them.
+static ReplacedText Support_Starts(const Input* io) {
+  if (io->best_tree_open_mode == OPEN_APPEND) return {};
+  return {.best_tree = Output_End(io->best_tree_stream),
+          .boot_trees = Output_End(io->boot_trees_stream),
+          .boot_stats = Output_End(io->boot_stats_stream)};
 }
 
 static void Analyse_Data_Set(Run& run, Cseq* cseq) {
-  const Input* io = run.io;
+  Input* io = run.io;
   const bool paired = io->multiple > 1 && io->n_user_trees > 1;
   const int first = paired ? run.data_set - 1 : 0, end = paired ? first + 1 : io->n_user_trees;
   Refuse_Impossible_Data(cseq, io->mod);
   run.best = {.tree = "", .mod = Copy_Model(io->mod)};
-  std::vector<SupportFile> support_files;
+  // The supports and the tree of each later input tree replace those of the one before, in each
+  // file only once their first line is ready: a run that ends on the way leaves the earlier whole.
+  ReplacedText earlier;
   for (int index = first; index < end; ++index) {
     Run_Starts(run, cseq, index);
-    if (index == first) {
-      support_files = Support_Files(io);
-    } else {
-      Cut_Back(support_files);  // each round of supports, and its tree, replaces the one before
-    }
+    if (index == first && end - first > 1) earlier = Support_Starts(io);
+    if (index > first) io->replaced = earlier;
     Add_Supports(run, cseq);
     Write_Best_Tree(run);
   }
+  io->replaced = {};
   Free_Model(std::exchange(run.best.mod, nullptr));
 }
 

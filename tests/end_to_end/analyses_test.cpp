@@ -208,7 +208,8 @@ TEST(Run, AnalysesEveryUserTreeAndKeepsTheBest) {
   const std::vector<double> scores = Numbers_After(SCORE, Analyse("-u t -o l -b 0", files).console);
   ASSERT_THAT(scores, SizeIs(3));
   EXPECT_TRUE(scores[0] < scores[2] && scores[2] < scores[1]);
-  // The supports of a better tree, and the tree itself, take the place of the earlier ones.
+  // The supports of a better tree, and the tree itself, take the place of the earlier ones, unless
+  // the tree file is appended to: then each tree adds its own.
   Files earlier = files;
   earlier[TREE_FILE] = "earlier\n";
   for (const std::string options : {"-b -4", "-b 1", "-b 1 --append"}) {
@@ -217,13 +218,37 @@ TEST(Run, AnalysesEveryUserTreeAndKeepsTheBest) {
                 testing::Pointwise(testing::DoubleNear(0.01), scores));
     const bool appended = options.ends_with("append");
     const std::vector<std::string> trees = Lines_Of(run.files[TREE_FILE]);
-    ASSERT_THAT(trees, SizeIs(appended ? 2 : 1)) << options;
+    ASSERT_THAT(trees, SizeIs(appended ? 4 : 1)) << options;
     EXPECT_EQ(trees.front() == "earlier", appended);
     EXPECT_EQ(Topology(trees.back()), Topology(TRUE_TREE));
-    EXPECT_THAT(Lines_Of(run.files["a_tazro_boot_trees.txt"]), SizeIs(options == "-b -4" ? 0 : 1));
-    EXPECT_THAT(Numbers_After("  #", run.files["a_tazro_boot_stats.txt"]),
-                SizeIs(options == "-b -4" ? 0 : 1));
+    const size_t replicates = options == "-b -4" ? 0 : appended ? 3 : 1;
+    EXPECT_THAT(Lines_Of(run.files["a_tazro_boot_trees.txt"]), SizeIs(replicates));
+    EXPECT_THAT(Numbers_After("  #", run.files["a_tazro_boot_stats.txt"]), SizeIs(replicates));
   }
+  // A tree file that cannot be cut back gets every tree in turn.
+  Outcome run =
+      Run_Program("-i a -u t -o l -b 1", files, "", std::string("ln -s /dev/null ") + TREE_FILE);
+  EXPECT_EQ(run.status, 0) << run.console;
+  EXPECT_THAT(Lines_Of(run.files["a_tazro_boot_trees.txt"]), SizeIs(1));
+}
+
+TEST(Run, LeavesTheEarlierTreeWhenTheSupportsOfALaterOneFail) {
+  std::string matrix;
+  for (int pair = 0; pair < N_AMINO_ACIDS * (N_AMINO_ACIDS - 1) / 2; ++pair) matrix += "1 ";
+  for (int state = 0; state < N_AMINO_ACIDS; ++state) matrix += "0.05 ";
+  const std::string first = "((A,B),C,D);";
+  // Every model set-up asks for the matrix file; the replicate of the second tree finds no answer.
+  Outcome run = Run_Program("-i a -u t -o l -b 1 -d aa -m custom -c 1",
+                            {{"a", "4 8\nA ARNDCQEG\nB ARHILKMF\nC PSTWYVEG\nD ARNDCV-X\n"},
+                             {"t", first + "\n((A,C),B,D);\n"},
+                             {"m", matrix}},
+                            "m\nm\nm\n");
+  EXPECT_EQ(run.status, 1);
+  const std::vector<std::string> trees = Lines_Of(run.files[TREE_FILE]);
+  ASSERT_THAT(trees, SizeIs(1));
+  EXPECT_EQ(Topology(trees[0]), Topology(first));
+  EXPECT_THAT(Lines_Of(run.files["a_tazro_boot_trees.txt"]), SizeIs(1));
+  EXPECT_THAT(Numbers_After("  #", run.files["a_tazro_boot_stats.txt"]), ElementsAre(1));
 }
 
 TEST(Run, WritesTheReplicatesOfEveryBootstrapAndTracesTheRest) {

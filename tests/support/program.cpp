@@ -32,7 +32,8 @@ static Files Files_In(const path& folder) {
   return files;
 }
 
-Outcome Run_Program(const std::string& arguments, const Files& files, const std::string& typed) {
+Outcome Run_Program(const std::string& arguments, const Files& files, const std::string& typed,
+                    const std::string& prepare) {
   std::string pattern = testing::TempDir() + "tazro-XXXXXX";
   const path root = mkdtemp(pattern.data());
   const path folder = root / "run";
@@ -41,8 +42,9 @@ Outcome Run_Program(const std::string& arguments, const Files& files, const std:
   Write_File(root / "typed", typed);
 
   // The closing `exit` keeps the shell alive to report a signal as a status.
-  const std::string command = "cd '" + folder.string() + "' && '" TAZRO_PROGRAM "' " + arguments +
-                              " <../typed >../console 2>&1; exit $?";
+  const std::string command = "cd '" + folder.string() + "' && " +
+                              (prepare.empty() ? "" : prepare + " && ") + "'" TAZRO_PROGRAM "' " +
+                              arguments + " <../typed >../console 2>&1; exit $?";
   const int status = std::system(command.c_str());
   Outcome outcome{WEXITSTATUS(status), Read_File(root / "console"), Files_In(folder)};
   remove_all(root);

@@ -14,9 +14,10 @@ struct Outcome {
 };
 
 // Runs the program in a fresh folder that holds `files`, with `typed` as its standard input.
-// `arguments` are split and unquoted by the shell.
+// `arguments` are split and unquoted by the shell. The shell command `prepare` runs in the folder
+// first, to make what `files` cannot hold, such as links.
 Outcome Run_Program(const std::string& arguments, const Files& files = {},
-                    const std::string& typed = "");
+                    const std::string& typed = "", const std::string& prepare = "");
 
 // The contents of a file in examples/.
 std::string Example(const std::string& name);

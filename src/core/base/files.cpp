@@ -1,5 +1,8 @@
 #include "core/base/files.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -34,17 +37,24 @@ void Close_File(FILE*& stream) {
   if (stream && std::fclose(std::exchange(stream, nullptr)) != 0) Exit_On_Write_Failure();
 }
 
+static bool Is_Regular_File(FILE* stream) {
+  struct stat status = {};
+  return fstat(fileno(stream), &status) == 0 && S_ISREG(status.st_mode);
+}
+
 long Output_End(FILE* stream) {
+  if (!stream || !Is_Regular_File(stream)) return -1;
   if (std::fflush(stream) != 0 || std::fseek(stream, 0, SEEK_END) != 0) Exit_On_Write_Failure();
   return std::ftell(stream);
 }
 
-void Cut_Output_Back(FILE* stream, const std::string& name, long position) {
-  if (std::fflush(stream) != 0) Exit_On_Write_Failure();
-  std::error_code failure;
-  std::filesystem::resize_file(name, position, failure);
-  errno = failure.value();
-  if (failure || std::fseek(stream, position, SEEK_SET) != 0) Exit_On_Write_Failure();
+// Through the stream, not by name: the name may since lead to another file, or to none.
+void Cut_Output_Back(FILE* stream, long position) {
+  if (position < 0) return;
+  if (std::fflush(stream) != 0 || ftruncate(fileno(stream), position) != 0 ||
+      std::fseek(stream, position, SEEK_SET) != 0) {
+    Exit_On_Write_Failure();
+  }
 }
 
 bool Is_Pipe(const std::string& name) {

@@ -16,12 +16,15 @@ void Open_Or_Refuse(FILE*& stream, std::string& name, OpenMode mode);
 // Closes `stream` if it is open, and clears it. Ends the program when the close fails.
 void Close_File(FILE*& stream);
 
-// The end of an output file, where the next text written to it will begin.
+// The end of the output `stream`, where the next text written to it will begin: a position to cut
+// it back to later. -1 for a null stream, and for one that is not a regular file (a device or a
+// pipe), which cannot be cut back. Ends the program when the stream cannot be flushed.
 long Output_End(FILE* stream);
 
-// Takes out of the output file `name`, open as `stream`, all from `position` on, and writes on from
-// there. Ends the program when that fails.
-void Cut_Output_Back(FILE* stream, const std::string& name, long position);
+// Takes out of the output `stream` all from `position` on, so that the next text written to it
+// begins there. The stream must be open for writing, not appending. Does nothing when `position` is
+// negative. Ends the program when that fails.
+void Cut_Output_Back(FILE* stream, long position);
 
 bool Is_Pipe(const std::string& name);
 bool Can_Rewind(FILE* stream);

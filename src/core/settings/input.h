@@ -13,6 +13,14 @@ enum StartTreeKind { START_TREE_BIONJ, START_TREE_PARS, START_TREE_USER };
 enum AlrtKind { ALRT_NONE, ALRT_STAT, ALRT_CHI2, ALRT_MIN_SH_CHI2, ALRT_SH_LIKE };
 enum MenuPage { MENU_DATA, MENU_MULTIGENE, MENU_MODEL, MENU_SEARCH, MENU_SUPPORT };
 
+// Where the text that the supports and the best tree of an input tree are to replace begins in each
+// of their files, as Output_End gave it; -1 where their text follows what is there.
+struct ReplacedText {
+  long best_tree = -1;
+  long boot_trees = -1;
+  long boot_stats = -1;
+};
+
 struct Input {
   Model* mod = nullptr;  // made with the record, but released by the caller
 
@@ -45,6 +53,7 @@ struct Input {
   FILE* boot_trees_stream = nullptr;
   std::string boot_stats_name;
   FILE* boot_stats_stream = nullptr;
+  ReplacedText replaced;  // set while a later input tree of a data set has its supports
   std::string trace_name;
   FILE* trace_stream = nullptr;
   std::string site_lk_name;

@@ -64,6 +64,10 @@ static void Run_Replicate(Tree* main_tree, Cseq* data, int number) {
 
   if (io->write_boot_files) {
     Br_Len_Involving_Invar(replicate);
+    if (number == 1) {  // the text of an earlier input tree's bootstrap gives way to this one
+      Cut_Output_Back(io->boot_trees_stream, io->replaced.boot_trees);
+      Cut_Output_Back(io->boot_stats_stream, io->replaced.boot_stats);
+    }
     Print_Tree(io->boot_trees_stream, replicate);
     Print_Fp_Out_Lines(io->boot_stats_stream, replicate, io, number);
   }

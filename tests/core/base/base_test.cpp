@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include <cstdint>
 
@@ -54,6 +55,28 @@ TEST(Console, TakesLfCrAndCrLfForOneLineEnd) {
 TEST(Files, AFailedWriteEndsTheRun) {
   if (!Filexists("/dev/full")) GTEST_SKIP();
   EXPECT_FATAL(Tazro_Fprintf(std::fopen("/dev/full", "w"), "x"), "could not be written");
+}
+
+TEST(Files, CutBackARegularFileThroughItsStreamAndNothingElse) {
+  FILE* file = std::tmpfile();  // which has no name
+  Tazro_Fprintf(file, "kept ");
+  const long start = Output_End(file);
+  Tazro_Fprintf(file, "replaced");
+  Cut_Output_Back(file, start);
+  Tazro_Fprintf(file, "new");
+  EXPECT_EQ(Take_Text(file), "kept new");
+
+  int ends[2];
+  ASSERT_EQ(pipe(ends), 0);
+  FILE* pipe = fdopen(ends[1], "w");
+  FILE* device = std::fopen("/dev/null", "w");
+  for (FILE* stream : {pipe, device, static_cast<FILE*>(nullptr)}) {
+    EXPECT_EQ(Output_End(stream), -1);
+    Cut_Output_Back(stream, -1);
+  }
+  Close_File(device);
+  Close_File(pipe);
+  close(ends[0]);
 }
 
 TEST(Memory, GrowsABlockAndRefusesAnImpossibleOne) {
