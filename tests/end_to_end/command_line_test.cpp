@@ -54,7 +54,7 @@ TEST(OutputFiles, AreLeftAloneByARunThatIsRefused) {
   const std::string folder = std::string(240, 'd') + "/" + std::string(240, 'd') + "/";
   Files files = Primates();
   files["a_tazro_tree.txt"] = files["a_tazro_tree_x.txt"] = files["t"];
-  files["a_tazro_stats_x.txt/"] = "";
+  files["a_tazro_stats_x.txt/"] = files["a_tazro_stats_y.txt/"] = "";
   files["three"] = "(A,B,C);";
   files[folder + "abc"] = files[folder + "ab"] = files["a"];
   files["hash"] = files["a"];
@@ -67,6 +67,7 @@ TEST(OutputFiles, AreLeftAloneByARunThatIsRefused) {
       {"-i " + folder + "ab", "ab_tazro_stats.txt' is too long"},
       {"-i a --run_id no/folder", "could not be created"},
       {"-i a --run_id x", "could not be created"},
+      {"-i a --run_id y -b 2 --print_trace", "could not be created"},
       {"-i a -u a_tazro_tree.txt -p", "also an output of this run"},
       {"-i a -q", "bad symbol"},
       {"-i hash -b 0", "'P#n' holds a '#', which cannot be written in a tree file"},
@@ -75,6 +76,7 @@ TEST(OutputFiles, AreLeftAloneByARunThatIsRefused) {
   };
   Files unchanged = files;
   unchanged.erase("a_tazro_stats_x.txt/");
+  unchanged.erase("a_tazro_stats_y.txt/");
   for (const auto& [options, message] : cases) {
     const Outcome run = Run_Program(options, files);
     EXPECT_EQ(run.status, 1) << options;

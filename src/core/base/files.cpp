@@ -25,12 +25,14 @@ FILE* Openfile(std::string& name, OpenMode mode) {
 
 void Open_Or_Refuse(FILE*& stream, std::string& name, OpenMode mode) {
   FILE* opened = Openfile(name, mode);
-  if (!opened) {
-    Warn_And_Exit(Format("\n. Err: the file '%s' could not be %s (%s).\n", name.c_str(),
-                         mode == OPEN_READ ? "opened" : "created", std::strerror(errno)));
-  }
+  if (!opened) Refuse_Unopened_File(name, mode);
   Close_File(stream);
   stream = opened;
+}
+
+void Refuse_Unopened_File(const std::string& name, OpenMode mode) {
+  Warn_And_Exit(Format("\n. Err: the file '%s' could not be %s (%s).\n", name.c_str(),
+                       mode == OPEN_READ ? "opened" : "created", std::strerror(errno)));
 }
 
 void Close_File(FILE*& stream) {

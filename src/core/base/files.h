@@ -13,6 +13,10 @@ FILE* Openfile(std::string& name, OpenMode mode);
 // As Openfile into `stream`, whose earlier file is then closed. Refuses to go on without the file.
 void Open_Or_Refuse(FILE*& stream, std::string& name, OpenMode mode);
 
+// Refuses to go on without the file `name`, which could not be opened in `mode` for the reason that
+// errno gives.
+[[noreturn]] void Refuse_Unopened_File(const std::string& name, OpenMode mode);
+
 // Closes `stream` if it is open, and clears it. Ends the program when the close fails.
 void Close_File(FILE*& stream);
 

@@ -1,5 +1,6 @@
 #include "core/settings/run_files.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <vector>
 
@@ -81,12 +82,31 @@ void Name_Output_Files(Input* io) {
   }
 }
 
+// Opens each file to append, which creates those that are missing. If one cannot be opened, takes
+// the files that this created away again and refuses to go on.
+static void Check_Output_Files(const std::vector<OutputFile>& files) {
+  std::vector<std::filesystem::path> created;
+  for (const OutputFile& file : files) {
+    if (!file.wanted) continue;
+    std::error_code unknown;
+    const bool is_new =
+        std::filesystem::status(file.name, unknown).type() == std::filesystem::file_type::not_found;
+    file.stream = Openfile(file.name, OPEN_APPEND);
+    if (!file.stream) {
+      const int reason = errno;
+      for (const std::filesystem::path& made : created) std::filesystem::remove(made, unknown);
+      errno = reason;
+      Refuse_Unopened_File(file.name, OPEN_APPEND);
+    }
+    // Through a link the file made is the one that the link names.
+    if (is_new) created.push_back(std::filesystem::canonical(file.name, unknown));
+  }
+}
+
 void Open_Output_Files(Input* io) {
   const std::vector<OutputFile> files = Output_Files(io);
   // No file is emptied until all are known to be writable.
-  for (const OutputFile& file : files) {
-    if (file.wanted) Open_Or_Refuse(file.stream, file.name, OPEN_APPEND);
-  }
+  Check_Output_Files(files);
   for (const OutputFile& file : files) {
     if (file.wanted) Open_Or_Refuse(file.stream, file.name, file.mode);
   }

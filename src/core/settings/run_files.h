@@ -27,7 +27,7 @@ std::string Output_Name(const Input* io, const char* suffix);
 void Name_Output_Files(Input* io);
 
 // Opens them, which empties those that are not appended to. If one cannot be created, refuses to go
-// on and has emptied none.
+// on, and has emptied none and left none behind.
 void Open_Output_Files(Input* io);
 
 // Closes every open stream of the record. Ends the program when a close fails.
