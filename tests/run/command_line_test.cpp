@@ -108,11 +108,27 @@ TEST(CommandLine, RefusesABadValueAndSaysWhy) {
   for (const auto& [options, message] : cases) EXPECT_FATAL(Settings{options}, message) << options;
 }
 
-TEST(CommandLine, RefusesAPipeAsTheTreeFileWithoutWaitingForIt) {
-  const std::string name = testing::TempDir() + "tazro-pipe-" + std::to_string(getpid());
-  ASSERT_EQ(mkfifo(name.c_str(), S_IRWXU), 0);
-  EXPECT_FATAL(Settings{"-u " + name}, "cannot be rewound");
-  std::remove(name.c_str());
+// As a shell gives the output of a command: -u <(zcat trees.nwk.gz).
+static std::string Piped(const std::string& text) {
+  int ends[2];
+  EXPECT_EQ(pipe(ends), 0);
+  EXPECT_EQ(write(ends[1], text.data(), text.size()), std::ssize(text));
+  close(ends[1]);
+  return "/dev/fd/" + std::to_string(ends[0]);
+}
+
+TEST(CommandLine, CopiesAPipedTreeFileWhereTmpdirSays) {
+  const std::string trees = "(a,b,c);\n(a,c,b);\n";
+  const Settings settings("-u " + Piped(trees));
+  for (int reading = 0; reading < 2; ++reading) {
+    std::rewind(settings.io->user_tree_stream);
+    std::string text(trees.size() + 1, '\0');
+    text.resize(std::fread(text.data(), 1, text.size(), settings.io->user_tree_stream));
+    EXPECT_EQ(text, trees);
+  }
+  EXPECT_FATAL(setenv("TMPDIR", "/nonexistent", 1);
+               Settings{"-u " + Piped(trees)},
+               "is a pipe, and could not be copied to a temporary file in '/nonexistent'");
 }
 
 TEST(FinalChecks, EstimateOnlyTheRatiosThatTheModelHas) {

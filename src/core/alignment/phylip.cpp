@@ -258,7 +258,7 @@ static void Refuse_Surplus(const std::vector<Seq>& seqs, FILE* stream, Datatype 
 }
 
 std::vector<Seq> Get_Seq(Input* io) {
-  Make_Rewindable(io->seq_stream);
+  Make_Rewindable(io->seq_stream, io->input);
   std::vector<Seq> seqs = io->seq_interleaved == SEQ_INTERLEAVED
                               ? Read_Seq_Interleaved(io->seq_stream)
                               : Read_Seq_Sequential(io->seq_stream);

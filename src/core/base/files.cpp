@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <utility>
@@ -66,15 +67,34 @@ bool Is_Pipe(const std::string& name) {
 
 bool Can_Rewind(FILE* stream) { return std::ftell(stream) >= 0; }
 
-void Make_Rewindable(FILE*& stream) {
+// A file that goes when it is closed, in the folder that TMPDIR names, or else in /tmp.
+static FILE* Temporary_File(const std::string& folder) {
+  std::string name = folder + "/tazro-XXXXXX";
+  const int descriptor = mkstemp(name.data());
+  if (descriptor < 0) return nullptr;
+  unlink(name.c_str());
+  FILE* file = fdopen(descriptor, "w+");
+  if (!file) close(descriptor);
+  return file;
+}
+
+void Make_Rewindable(FILE*& stream, const std::string& name) {
   if (Can_Rewind(stream)) return;
-  FILE* copy = std::tmpfile();
-  if (!copy) Exit_On_Write_Failure();
-  for (int character = std::getc(stream); character != EOF; character = std::getc(stream)) {
-    if (std::putc(character, copy) == EOF) Exit_On_Write_Failure();
+  const char* tmpdir = std::getenv("TMPDIR");
+  const std::string folder = tmpdir && *tmpdir ? tmpdir : "/tmp";
+  FILE* copy = Temporary_File(folder);
+  bool copied = copy != nullptr;
+  for (int character = std::getc(stream); copied && character != EOF;
+       character = std::getc(stream)) {
+    copied = std::putc(character, copy) != EOF;
   }
   if (std::ferror(stream)) Warn_And_Exit("\n. Err: an input file could not be read\n");
-  if (std::fseek(copy, 0, SEEK_SET) != 0) Exit_On_Write_Failure();
+  if (!copied || std::fflush(copy) != 0 || std::fseek(copy, 0, SEEK_SET) != 0) {
+    Warn_And_Exit(
+        Format("\n. Err: '%s' is a pipe, and could not be copied to a temporary file in "
+               "'%s' (%s). Please set TMPDIR to a folder with room.\n",
+               name.c_str(), folder.c_str(), std::strerror(errno)));
+  }
   Close_File(stream);
   stream = copy;
 }

@@ -34,7 +34,7 @@ bool Is_Pipe(const std::string& name);
 bool Can_Rewind(FILE* stream);
 
 // Replaces an input that cannot be rewound by a temporary copy of all that is left in it.
-void Make_Rewindable(FILE*& stream);
+void Make_Rewindable(FILE*& stream, const std::string& name);
 
 // True when the file can be opened for reading, or is a pipe.
 bool Filexists(const std::string& name);

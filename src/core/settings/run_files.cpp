@@ -58,14 +58,8 @@ void Open_Input_File(FILE*& stream, std::string& name) {
 }
 
 void Open_User_Tree_File(Input* io) {
-  // Merely opening a pipe may wait for ever.
-  if (!Is_Pipe(io->inputtree)) {
-    Open_Input_File(io->user_tree_stream, io->inputtree);
-    if (Can_Rewind(io->user_tree_stream)) return;
-  }
-  Warn_And_Exit(
-      Format("\n. Err: the tree file '%s' cannot be rewound. Please give a file, not a pipe.\n",
-             io->inputtree.c_str()));
+  Open_Input_File(io->user_tree_stream, io->inputtree);
+  Make_Rewindable(io->user_tree_stream, io->inputtree);
 }
 
 std::string Output_Name(const Input* io, const char* suffix) {

@@ -15,7 +15,7 @@ void Check_Name_Length(const std::string& name, size_t longest);
 // Opens a sequence or tree file through Open_Or_Refuse, and refuses a directory.
 void Open_Input_File(FILE*& stream, std::string& name);
 
-// Opens inputtree likewise. It is read more than once, so a file that cannot be rewound is refused.
+// Opens inputtree likewise. It is read more than once, so a pipe is copied as it is opened.
 void Open_User_Tree_File(Input* io);
 
 // The path of the sequence file, then `suffix`, the run identifier if there is one, and ".txt".
