@@ -28,7 +28,7 @@ static void Get_Under_Way(const Tree* first_tree) {
 
 static Tree* Build_Starting_Tree(Run& run, Cseq* cseq, int tree_index) {
   Input* io = run.io;
-  Init_Model(cseq, io->mod);
+  Init_Model(cseq, io->mod, io);
   Tree* tree = io->start_tree_kind == START_TREE_USER
                    ? Read_User_Tree(cseq, io->mod, io, tree_index)
                    : Dist_And_BioNJ(cseq, io->mod, io);

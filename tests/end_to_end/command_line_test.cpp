@@ -85,6 +85,34 @@ TEST(OutputFiles, AreLeftAloneByARunThatIsRefused) {
   }
 }
 
+TEST(OutputFiles, NeverTakeThePlaceOfAnInput) {
+  std::string matrix;
+  for (int pair = 0; pair < 190; ++pair) matrix += "1 ";
+  for (int state = 0; state < 20; ++state) matrix += "0.05 ";
+  Files files = Primates();
+  files["p"] = "4 8\nA ARNDCQEG\nB ARHILKMF\nC PSTWYVEG\nD ARNDCV-X\n";
+  files["u"] = "((A,B),C,D);\n((A,C),B,D);\n";
+  files["m"] = matrix;
+  // The matrix file is asked for at every start and replicate; the second here is an output by
+  // then.
+  const std::tuple<const char*, const char*, const char*, const char*> cases[] = {
+      {"-i a", "ln -s a a_tazro_stats.txt", "", "sequence file 'a'"},
+      {"-i a --append", "ln a a_tazro_tree.txt", "", "sequence file 'a'"},
+      {"-i a -u t", "ln t a_tazro_tree.txt", "", "input tree file 't'"},
+      {"-i p -d aa -m custom", "ln -s m p_tazro_lk.txt", "m\n", "rate matrix file 'm'"},
+      {"-i p -d aa -m custom -u u -b 0", "ln -s p_tazro_stats.txt n", "m\nn\n",
+       "rate matrix file 'n'"},
+      {"-i p -d aa -m custom -b 1", "ln -s p_tazro_lk.txt n", "m\nn\n", "rate matrix file 'n'"},
+  };
+  for (const auto& [options, prepare, typed, input] : cases) {
+    const Outcome run =
+        Run_Program(options + std::string(" --print_site_lnl"), files, typed, prepare);
+    EXPECT_EQ(run.status, 1) << options;
+    EXPECT_THAT(run.console, HasSubstr(std::string(input) + " is also an output")) << options;
+    for (const auto& [name, text] : files) EXPECT_EQ(run.files.at(name), text) << name;
+  }
+}
+
 TEST(Tolerances, FinerThanRoundingDoNotEndTheRun) {
   for (const std::string options :
        {"--min_diff_lk_global 1e-300", "-m 001122 -f 1e-30,1e-30,1e-30,1 -a 1e-10 -b 0"}) {

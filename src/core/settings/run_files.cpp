@@ -29,15 +29,22 @@ static std::vector<OutputFile> Output_Files(Input* io) {
   };
 }
 
-// Starting from an earlier run's tree file would destroy the tree while it is still needed.
-static void Protect_User_Tree(const Input* io, const OutputFile& file) {
+// An output that is an input, by its name or through a link, would destroy the data while they are
+// still needed. Whether an output is still wanted may have changed since it was named (the
+// bootstrap writes no site likelihoods), but only those that were named have a name.
+static void Protect_Input(const std::string& input, const char* what, const OutputFile& file) {
   std::error_code no_such_file;
-  if (io->start_tree_kind == START_TREE_USER && file.mode == OPEN_WRITE &&
-      std::filesystem::equivalent(io->inputtree, file.name, no_such_file)) {
-    Warn_And_Exit(
-        Format("\n. Err: the input tree file '%s' is also an output of this run. Please rename it "
-               "or use a run ID.\n",
-               io->inputtree.c_str()));
+  if (std::filesystem::equivalent(input, file.name, no_such_file)) {
+    Warn_And_Exit(Format(
+        "\n. Err: the %s '%s' is also an output of this run. Please rename it or use a run ID.\n",
+        what, input.c_str()));
+  }
+}
+
+void Protect_Input_File(const Input* io, const std::string& name, const char* what) {
+  // The table hands out the fields for changing them; here they are only read.
+  for (const OutputFile& file : Output_Files(const_cast<Input*>(io))) {
+    Protect_Input(name, what, file);
   }
 }
 
@@ -72,7 +79,11 @@ void Name_Output_Files(Input* io) {
   for (const OutputFile& file : Output_Files(io)) {
     if (!file.wanted) continue;
     file.name = Output_Name(io, file.suffix);
-    Protect_User_Tree(io, file);
+    Protect_Input(io->input, "sequence file", file);
+    // Appended to, an earlier run's tree file keeps the trees that this run starts from.
+    if (io->start_tree_kind == START_TREE_USER && file.mode == OPEN_WRITE) {
+      Protect_Input(io->inputtree, "input tree file", file);
+    }
   }
 }
 

@@ -23,8 +23,13 @@ void Open_User_Tree_File(Input* io);
 std::string Output_Name(const Input* io, const char* suffix);
 
 // Names the tree file, the report and every other output that the settings ask for, and touches
-// none of them. Refuses one that would replace the file that holds the user's tree.
+// none of them. Refuses one that is the sequence file, by its name or through a link, and one that
+// would replace the file that holds the user's tree.
 void Name_Output_Files(Input* io);
+
+// Refuses the input file `name`, which `what` describes, when it is one of the outputs that
+// Name_Output_Files named, by its name or through a link.
+void Protect_Input_File(const Input* io, const std::string& name, const char* what);
 
 // Opens them, which empties those that are not appended to. If one cannot be created, refuses to go
 // on, and has emptied none and left none behind.

@@ -9,6 +9,7 @@
 #include "core/base/console.h"
 #include "core/base/fatal.h"
 #include "core/base/files.h"
+#include "core/settings/run_files.h"
 #include "model/covarion/covarion.h"
 #include "model/substitution/closed_form.h"
 #include "model/substitution/matrix_file.h"
@@ -58,17 +59,18 @@ static void Restart_Parameters(Model* mod) {
   if (optim->est_pinv) mod->pinv = START_PINV;
 }
 
-static void Read_Matrix_Named_At_Console(Model* mod) {
+static void Read_Matrix_Named_At_Console(Model* mod, const Input* io) {
   std::string name = Getstring_Stdin("\n\n. Enter the rate matrix file name > ");
   FILE* stream = nullptr;
   Open_Or_Refuse(stream, name, OPEN_READ);
+  if (io) Protect_Input_File(io, name, "rate matrix file");
   Tazro_Printf("\n");
   Read_Qmat(mod->rate_matrix, mod->eq_freqs, stream);
 }
 
-static void Init_Amino_Acid_Model(const Cseq* cseq, Model* mod) {
+static void Init_Amino_Acid_Model(const Cseq* cseq, Model* mod, const Input* io) {
   if (mod->model_code == MODEL_CUSTOM_AA) {
-    Read_Matrix_Named_At_Console(mod);
+    Read_Matrix_Named_At_Console(mod, io);
     if (!mod->optim->non_default_freq) Refuse_Excluded_States(cseq, DATATYPE_AA, mod->eq_freqs);
   } else {
     Model_Info(mod->model_code).loader(mod->rate_matrix, mod->eq_freqs);
@@ -100,24 +102,24 @@ static void Init_Nucleotide_Model(const Cseq* cseq, Model* mod) {
   mod->recompute_eigen = code == MODEL_HKY85 || Has_Relative_Rates(code);
 }
 
-static void Init_Plain_Model(const Cseq* cseq, Model* mod) {
+static void Init_Plain_Model(const Cseq* cseq, Model* mod, const Input* io) {
   mod->n_sites = cseq->n_sites;
   Set_Freqs(mod, cseq->obs_freqs);
   std::ranges::transform(mod->eq_freqs, mod->eq_freqs_raw.begin(),
                          [](double freq) { return RAW_FREQ_SCALE * freq; });
   Restart_Parameters(mod);
   if (mod->datatype == DATATYPE_AA) {
-    Init_Amino_Acid_Model(cseq, mod);
+    Init_Amino_Acid_Model(cseq, mod, io);
   } else {
     Init_Nucleotide_Model(cseq, mod);
   }
   Save_Model_Parameters(mod);
 }
 
-void Init_Model(const Cseq* cseq, Model* mod) {
+void Init_Model(const Cseq* cseq, Model* mod, const Input* io) {
   const bool is_covarion = mod->m4mod_active;
   if (is_covarion) Switch_From_M4mod_To_Mod(mod);
-  Init_Plain_Model(cseq, mod);
+  Init_Plain_Model(cseq, mod, io);
   if (mod->m4mod) Take_Observable_Process(mod);
   if (is_covarion) Switch_From_Mod_To_M4mod(mod);
 }

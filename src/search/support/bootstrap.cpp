@@ -30,7 +30,7 @@ static void List_Bipartitions(Tree* tree) {
 
 static Tree* Start_Replicate(const Tree* main_tree, Cseq* data, Model* mod) {
   Input* io = main_tree->options;
-  Init_Model(data, mod);
+  Init_Model(data, mod, io);
   Tree* replicate = io->start_tree_kind == START_TREE_USER ? Silent_User_Tree(data, mod, io)
                                                            : Silent_BioNJ(data, mod);
   Link_Tree(replicate, data, mod, io);
