@@ -103,6 +103,11 @@ TEST(Run, MakesItsRandomStartsAndThenAnOrdinaryOne) {
   EXPECT_EQ(Number_After("Best log likelihood :", run.console), std::ranges::max(scores));
   EXPECT_THAT(trees, testing::Contains(Lines_Of(run.files[TREE_FILE])[0]));
   for (const std::string& tree : trees) EXPECT_EQ(Topology(tree), Topology(TRUE_TREE));
+  // A single random start lists none, and leaves an earlier list alone.
+  run = Analyse("-s SPR --n_rand_starts 1 -b 0",
+                {{"a", Clear_Alignment()}, {"a_tazro_trees.txt", "earlier\n"}});
+  EXPECT_THAT(Numbers_After(SCORE, run.console), SizeIs(2));
+  EXPECT_EQ(run.files["a_tazro_trees.txt"], "earlier\n");
 }
 
 TEST(Run, AnalysesEachDataSetThatIsThereByItself) {

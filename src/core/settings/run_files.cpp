@@ -18,10 +18,13 @@ struct OutputFile {
 
 static std::vector<OutputFile> Output_Files(Input* io) {
   const bool boot_files = io->write_boot_files && io->mod->bootstrap > 0;
+  const Optimiz* optim = io->mod->optim;
+  // A single random start has no list of starts to write.
+  const bool start_trees = optim->rand_start && optim->n_rand_starts > 1;
   return {
       {"_tazro_lk", io->print_site_lnl, io->site_lk_name, io->site_lk_stream},
       {"_tazro_trace", io->print_trace, io->trace_name, io->trace_stream},
-      {"_tazro_trees", io->mod->optim->rand_start, io->start_trees_name, io->start_trees_stream},
+      {"_tazro_trees", start_trees, io->start_trees_name, io->start_trees_stream},
       {"_tazro_boot_trees", boot_files, io->boot_trees_name, io->boot_trees_stream},
       {"_tazro_boot_stats", boot_files, io->boot_stats_name, io->boot_stats_stream},
       {BEST_TREE_SUFFIX, true, io->best_tree_name, io->best_tree_stream, io->best_tree_open_mode},
