@@ -20,9 +20,10 @@ void Open_Or_Refuse(FILE*& stream, std::string& name, OpenMode mode);
 // Closes `stream` if it is open, and clears it. Ends the program when the close fails.
 void Close_File(FILE*& stream);
 
-// The end of the output `stream`, where the next text written to it will begin: a position to cut
-// it back to later. -1 for a null stream, and for one that is not a regular file (a device or a
-// pipe), which cannot be cut back. Ends the program when the stream cannot be flushed.
+// Needs a stream open for writing, or null. Flushes it and gives its end, where the next text
+// written to it will begin: a position to cut it back to later. -1 for a null stream, and for one
+// that is not a regular file (a device or a pipe), which cannot be cut back. Ends the program when
+// the stream cannot be flushed.
 long Output_End(FILE* stream);
 
 // Takes out of the output `stream` all from `position` on, so that the next text written to it
@@ -30,10 +31,19 @@ long Output_End(FILE* stream);
 // negative. Ends the program when that fails.
 void Cut_Output_Back(FILE* stream, long position);
 
+// True when `name` is a named pipe, or leads to one through links, as the name that a shell gives
+// to the output of a command does. Looks at the file without opening it: opening a pipe waits for a
+// writer, and what is read from it is gone.
 bool Is_Pipe(const std::string& name);
+
+// True when `stream`, an open stream, has a position, so that it can be rewound and read again. A
+// pipe or a terminal has none.
 bool Can_Rewind(FILE* stream);
 
-// Replaces an input that cannot be rewound by a temporary copy of all that is left in it.
+// Needs an open input stream, whose file is called `name`. When it cannot be rewound, reads all
+// that is left in it into a temporary file, closes it, and puts the copy in its place, at its
+// start. The copy goes where TMPDIR says, or else to /tmp, and vanishes when it is closed. Refuses
+// to go on when the input cannot be read or the copy cannot be made.
 void Make_Rewindable(FILE*& stream, const std::string& name);
 
 // True when the file can be opened for reading, or is a pipe.
