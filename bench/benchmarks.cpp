@@ -52,7 +52,7 @@ struct Simulated {
     Make_Model_Complete(mod);
     Cseq* sites = Make_Cseq(N_SITES, N_SITES, names);
     sites->obs_freqs.assign(N_AMINO_ACIDS, 1.0 / mod->n_states);
-    Init_Model(sites, mod);
+    Init_Model(sites, mod, nullptr);
     Evolve(sites, mod, tree);
     Link_Tree(tree, Compact_Seq(sites->seqs, io), mod, io);
     Free_Cseq(sites);

@@ -230,7 +230,7 @@ TEST(Run, AnalysesEveryUserTreeAndKeepsTheBest) {
     EXPECT_THAT(Lines_Of(run.files["a_tazro_boot_trees.txt"]), SizeIs(replicates));
     EXPECT_THAT(Numbers_After("  #", run.files["a_tazro_boot_stats.txt"]), SizeIs(replicates));
   }
-  // A tree file that cannot be cut back gets every tree in turn.
+  // A tree file that cannot be cut back, here a device, does not end the run.
   Outcome run =
       Run_Program("-i a -u t -o l -b 1", files, "", std::string("ln -s /dev/null ") + TREE_FILE);
   EXPECT_EQ(run.status, 0) << run.console;

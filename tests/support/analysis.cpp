@@ -42,7 +42,7 @@ Analysis::Analysis(const std::string& alignment, const std::string& newick,
   Make_Model_Complete(mod);
   cseq = Compact_Seq(Read(alignment), io);
   Check_Ambiguities(cseq, mod->datatype);
-  Init_Model(cseq, mod);
+  Init_Model(cseq, mod, nullptr);
   if (newick.empty()) {
     tree = Silent_BioNJ(cseq, mod);
     Link_Tree(tree, cseq, mod, io);

@@ -67,7 +67,7 @@ bool Is_Pipe(const std::string& name) {
 
 bool Can_Rewind(FILE* stream) { return std::ftell(stream) >= 0; }
 
-// A file that goes when it is closed, in the folder that TMPDIR names, or else in /tmp.
+// A file in `folder` that goes when it is closed.
 static FILE* Temporary_File(const std::string& folder) {
   std::string name = folder + "/tazro-XXXXXX";
   const int descriptor = mkstemp(name.data());
@@ -88,7 +88,9 @@ void Make_Rewindable(FILE*& stream, const std::string& name) {
        character = std::getc(stream)) {
     copied = std::putc(character, copy) != EOF;
   }
-  if (std::ferror(stream)) Warn_And_Exit("\n. Err: an input file could not be read\n");
+  if (std::ferror(stream)) {
+    Warn_And_Exit(Format("\n. Err: the input file '%s' could not be read\n", name.c_str()));
+  }
   if (!copied || std::fflush(copy) != 0 || std::fseek(copy, 0, SEEK_SET) != 0) {
     Warn_And_Exit(
         Format("\n. Err: '%s' is a pipe, and could not be copied to a temporary file in "

@@ -60,7 +60,7 @@ TEST(Covarion, WithEqualMultipliersIsThePlainModelAndSwitchesBackToIt) {
     covarion->hidden_freqs = {0.2, 0.3, 0.5};
     EXPECT_NEAR(Return_Lk(tree), plain, 1e-6);
     for (Edge* edge : Edges(tree)) EXPECT_NEAR(Lk_At_Given_Edge(edge, tree), plain, 1e-6);
-    Init_Model(analysis.cseq, tree->mod);
+    Init_Model(analysis.cseq, tree->mod, nullptr);
     EXPECT_NEAR(Return_Lk(tree), plain, 1e-6);
 
     Switch_Tree(tree, Switch_From_M4mod_To_Mod);
@@ -119,7 +119,7 @@ TEST(Covarion, HasTheDistancesOfItsObservableProcess) {
     Model* mod = analysis.tree->mod;
     const std::unique_ptr<Mat> plain(ML_Dist(analysis.cseq, mod));
     Enter_Covarion(analysis.tree, 2);
-    Init_Model(analysis.cseq, mod);
+    Init_Model(analysis.cseq, mod, nullptr);
     const std::unique_ptr<Mat> mat(ML_Dist(analysis.cseq, mod));
     EXPECT_THAT(mat->distances[0], Pointwise(DoubleNear(1e-6), plain->distances[0])) << name;
   }

@@ -23,7 +23,7 @@ TEST(ModelSetup, RestartsWhatIsEstimatedAndKeepsWhatIsFixed) {
     mod->ts_tv_ratio = 9;
     mod->alpha = 8;
     mod->pinv = 0.7;
-    Init_Model(analysis.cseq, mod);
+    Init_Model(analysis.cseq, mod, nullptr);
     EXPECT_EQ((std::array{mod->ts_tv_ratio, mod->alpha, mod->pinv}), expected);
   }
 }

@@ -16,7 +16,7 @@ static Model* Set_Up_Model(DataSet& data, ModelCode code) {
   Model* mod = data.io->mod;
   mod->model_code = code;
   Make_Model_Complete(mod);
-  Init_Model(data.cseq, mod);
+  Init_Model(data.cseq, mod, nullptr);
   return mod;
 }
 
