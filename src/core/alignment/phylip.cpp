@@ -118,7 +118,7 @@ bool Read_One_Line_Seq(std::vector<Seq>& seqs, size_t index, FILE* stream) {
       chars += Resolve_Symbol(Uppercase(static_cast<char>(character)), seqs, index);
     }
   }
-  return false;
+  return chars.size() > old_length;
 }
 
 [[noreturn]] static void Refuse_Sequence(const Seq& seq, const char* advice = "") {

@@ -24,6 +24,6 @@ std::vector<Seq> Get_Seq(Input* io);
 std::vector<Seq> Read_Seq_Sequential(FILE* stream);
 std::vector<Seq> Read_Seq_Interleaved(FILE* stream);
 
-// Appends the next line that holds any characters to sequence `index`.
-// False when the file ended before that line did.
+// Appends the next line that holds any characters to sequence `index`; the last line of the file
+// may end without a line end. False when the file ended before any such line.
 bool Read_One_Line_Seq(std::vector<Seq>& seqs, size_t index, FILE* stream);

@@ -131,6 +131,7 @@ TEST(Phylip, RefusesMalformedFiles) {
        "missing sequences in block 1\n\n. Type"},
       {SEQ_INTERLEAVED, "2 2\na A\nb ACG\n\nC\nC\n", "Observed length=3 expected length=2"},
       {SEQ_INTERLEAVED, "2 4\na AC\nb AC\n\nGT\nG", "Check sequence 'b' length"},
+      {SEQ_INTERLEAVED, "3 4\na AC\nb AC\nc AC\n\nGT\nGT", "Check sequence 'c' length"},
       {SEQ_INTERLEAVED, "2 4\r\na AC\r\nb AC\r\nGT\r\nGT\r\n",
        "missing sequences in block 1\n\n. Type"},
       {SEQ_INTERLEAVED, "2 2\na AC\nb AC\n3 a-", "header are probably too small"},
