@@ -50,6 +50,23 @@ static void Warn_Of_Fixed_Topology(Run& run) {
       "\n. WARNING: the topology is fixed, so every branch is found in every replicate.\n");
 }
 
+static bool Asks_For_Supports(const Input* io) {
+  return io->mod->bootstrap != 0 || io->alrt_kind != ALRT_NONE;
+}
+
+// The supports take long, and may fail or be stopped; till they are there, the file holds the
+// tree of the finished search without them. Only a file that can be cut back gets it, since the
+// tree with supports is to take its place. A file that is appended to is never cut: another run
+// may have added to it since.
+static void Write_Tree_Before_Supports(const Run& run) {
+  Input* io = run.io;
+  if (!Asks_For_Supports(io) || io->best_tree_open_mode == OPEN_APPEND) return;
+  const long start = Output_End(io->best_tree_stream);
+  if (start < 0) return;
+  Tazro_Fprintf(io->best_tree_stream, "%s\n", run.best.tree.c_str());
+  io->replaced.best_tree = start;
+}
+
 static void Add_Supports(Run& run, Cseq* cseq) {
   Input* io = run.io;
   BestStart& best = run.best;
@@ -96,6 +113,8 @@ static void Analyse_Data_Set(Run& run, Cseq* cseq) {
   for (int index = first; index < end; ++index) {
     Run_Starts(run, cseq, index);
     if (index == first && end - first > 1) earlier = Support_Starts(io);
+    // A later tree leaves the earlier, with its supports, until its own is ready.
+    if (index == first) Write_Tree_Before_Supports(run);
     if (index > first) io->replaced = earlier;
     Add_Supports(run, cseq);
     Write_Best_Tree(run);

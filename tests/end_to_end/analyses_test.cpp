@@ -237,17 +237,30 @@ TEST(Run, AnalysesEveryUserTreeAndKeepsTheBest) {
   EXPECT_THAT(Lines_Of(run.files["a_tazro_boot_trees.txt"]), SizeIs(1));
 }
 
-TEST(Run, LeavesTheEarlierTreeWhenTheSupportsOfALaterOneFail) {
+TEST(Run, LeavesTheLastWholeTreeWhenSupportsFail) {
   std::string matrix;
   for (int pair = 0; pair < N_AMINO_ACIDS * (N_AMINO_ACIDS - 1) / 2; ++pair) matrix += "1 ";
   for (int state = 0; state < N_AMINO_ACIDS; ++state) matrix += "0.05 ";
   const std::string first = "((A,B),C,D);";
-  // Every model set-up asks for the matrix file; the replicate of the second tree finds no answer.
-  Outcome run = Run_Program("-i a -u t -o l -b 1 -d aa -m custom -c 1",
-                            {{"a", "4 8\nA ARNDCQEG\nB ARHILKMF\nC PSTWYVEG\nD ARNDCV-X\n"},
-                             {"t", first + "\n((A,C),B,D);\n"},
-                             {"m", matrix}},
-                            "m\nm\nm\n");
+  const Files files = {{"a", "4 8\nA ARNDCQEG\nB ARHILKMF\nC PSTWYVEG\nD ARNDCV-X\n"},
+                       {"t", first + "\n((A,C),B,D);\n"},
+                       {"m", matrix}};
+  const std::string options = "-i a -u t -o l -d aa -m custom -c 1 ";
+  // Every model set-up asks for the matrix file. The replicate of the only tree finds no answer:
+  // the tree of its finished search stands, as a run without supports writes it.
+  Files one_tree = files;
+  one_tree["t"] = first;
+  Outcome failed = Run_Program(options + "-b 1", one_tree, "m\n");
+  Outcome plain = Run_Program(options + "-b 0", one_tree, "m\n");
+  EXPECT_EQ(failed.status, 1);
+  EXPECT_EQ(plain.status, 0) << plain.console;
+  EXPECT_THAT(Lines_Of(plain.files[TREE_FILE]), SizeIs(1));
+  EXPECT_EQ(failed.files[TREE_FILE], plain.files[TREE_FILE]);
+  // A file that is appended to is never cut back, so it gets only the tree with supports.
+  one_tree[TREE_FILE] = "earlier\n";
+  EXPECT_EQ(Run_Program(options + "-b 1 --append", one_tree, "m\n").files[TREE_FILE], "earlier\n");
+  // The replicate of the second tree finds no answer: the first tree stands with its supports.
+  Outcome run = Run_Program(options + "-b 1", files, "m\nm\nm\n");
   EXPECT_EQ(run.status, 1);
   const std::vector<std::string> trees = Lines_Of(run.files[TREE_FILE]);
   ASSERT_THAT(trees, SizeIs(1));

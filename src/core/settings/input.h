@@ -53,7 +53,7 @@ struct Input {
   FILE* boot_trees_stream = nullptr;
   std::string boot_stats_name;
   FILE* boot_stats_stream = nullptr;
-  ReplacedText replaced;  // set while a later input tree of a data set has its supports
+  ReplacedText replaced;  // set while supports are computed whose text replaces what is there
   std::string trace_name;
   FILE* trace_stream = nullptr;
   std::string site_lk_name;
