@@ -7,6 +7,7 @@
 
 #include <utility>
 
+#include "core/tree/subtree_walk.h"
 #include "core/tree/tree.h"
 
 // The six arrays of one side, which travel together when an edit moves a subtree.
@@ -54,16 +55,15 @@ inline void Exchange_Sides(const Side& first, const Side& second) {
 template <typename Update>
 void Post_Order_Sides(const Node* parent, Node* node, const Update& update) {
   if (Is_Tip(node)) return;
-  for (int slot : Slots_Away_From(node, parent)) Post_Order_Sides(node, node->v[slot], update);
+  Post_Order_Steps(parent, node, [&](Node* from, Node* to) {
+    if (!Is_Tip(to)) update(Edge_Between(to, from), to);
+  });
   update(Edge_Between(node, parent), node);
 }
 
 // Visits, on every edge beyond `node`, the side that holds `parent`.
 template <typename Update>
 void Pre_Order_Sides(const Node* parent, Node* node, const Update& update) {
-  if (Is_Tip(node)) return;
-  for (int slot : Slots_Away_From(node, parent)) {
-    update(node->b[slot], node);
-    Pre_Order_Sides(node, node->v[slot], update);
-  }
+  Pre_Order_Steps(parent, node,
+                  [&](Node* from, Node* to) { update(Edge_Between(from, to), from); });
 }
