@@ -4,6 +4,7 @@
 
 #include "core/base/console.h"
 #include "core/tree/rooted_view.h"
+#include "core/tree/subtree_walk.h"
 
 // In points: an A4 page less its margins, and the room allowed for one letter of a name.
 constexpr int PAGE_WIDTH = 510;
@@ -65,10 +66,13 @@ void DR_Get_X_Coord(Tdraw* drawing, const Tree* tree) {
 
 void DR_Get_X_Coord_Pre(const Node* a, const Node* d, Tdraw* drawing, const Tree* tree) {
   const double depth = drawing->max_root_dist;
-  drawing->node_x[d->num] =
-      depth > 0.0 ? static_cast<int>(drawing->box_w * d->root_dist / depth) : 0;
-  For_Each_Child(a, d, tree,
-                 [&](const Node* child) { DR_Get_X_Coord_Pre(d, child, drawing, tree); });
+  const auto place = [&](const Node* node) {
+    drawing->node_x[node->num] =
+        depth > 0.0 ? static_cast<int>(drawing->box_w * node->root_dist / depth) : 0;
+  };
+  place(d);
+  Pre_Order_Steps(
+      a, d, [&](const Node*, const Node* child) { place(child); }, tree->root_edge);
 }
 
 void DR_Get_Y_Coord(Tdraw* drawing, const Tree* tree) {
@@ -80,16 +84,18 @@ void DR_Get_Y_Coord(Tdraw* drawing, const Tree* tree) {
 
 void DR_Get_Y_Coord_Post(const Node* a, const Node* d, int& height_used, Tdraw* drawing,
                          const Tree* tree) {
-  if (Is_Tip(d)) {
-    const int step = drawing->page_h / tree->n_taxa;
-    drawing->node_y[d->num] = height_used + step / 2;
-    height_used += step;
-    return;
-  }
-  int sum = 0;
-  for (int slot : Slots_Away_From(d, a)) {
-    DR_Get_Y_Coord_Post(d, d->v[slot], height_used, drawing, tree);
-    sum += drawing->node_y[d->v[slot]->num];
-  }
-  drawing->node_y[d->num] = sum / 2;
+  // A tip takes the next place up, and an internal node, whose children are placed, the middle.
+  const auto place = [&](const Node* parent, const Node* node) {
+    if (Is_Tip(node)) {
+      const int step = drawing->page_h / tree->n_taxa;
+      drawing->node_y[node->num] = height_used + step / 2;
+      height_used += step;
+      return;
+    }
+    int sum = 0;
+    for (int slot : Slots_Away_From(node, parent)) sum += drawing->node_y[node->v[slot]->num];
+    drawing->node_y[node->num] = sum / 2;
+  };
+  Post_Order_Steps(a, d, place);
+  place(a, d);
 }

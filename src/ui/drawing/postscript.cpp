@@ -5,6 +5,7 @@
 #include "core/base/console.h"
 #include "core/base/fatal.h"
 #include "core/tree/rooted_view.h"
+#include "core/tree/subtree_walk.h"
 #include "ui/drawing/layout.h"
 
 constexpr char DOCUMENT_COMMENTS[] = R"(%!PS-Adobe-3.0
@@ -62,9 +63,19 @@ void DR_Print_Postscript_Header(int n_pages, FILE* stream) {
   Tazro_Fprintf(stream, "%s%%%%Pages: %d\n%s", DOCUMENT_COMMENTS, n_pages, DEFINITIONS);
 }
 
+static void Draw_Branch(const Node* a, const Node* d, FILE* stream, const Tree* tree) {
+  const PagePoint from = Place_Of(a, tree), to = Place_Of(d, tree);
+  Tazro_Fprintf(stream, "gsave\n%d %d mt\n%d %d lt\n%d %d lt\n", from.x, from.y, from.x, to.y, to.x,
+                to.y);
+  if (Is_Tip(d)) Tazro_Fprintf(stream, "%s show \n", Quoted(d->name).c_str());
+  Tazro_Fprintf(stream, "stroke\ngrestore\n");
+}
+
+// Each branch beyond `d`, seen from `a`, before those beyond it, as far as the root edge.
 static void Draw_Branches_Beyond(const Node* a, const Node* d, FILE* stream, const Tree* tree) {
-  For_Each_Child(a, d, tree,
-                 [&](const Node* child) { DR_Print_Tree_Postscript_Pre(d, child, stream, tree); });
+  Pre_Order_Steps(
+      a, d, [&](const Node* from, const Node* to) { Draw_Branch(from, to, stream, tree); },
+      tree->root_edge);
 }
 
 static void Draw_Root_Bracket(FILE* stream, const Tree* tree) {
@@ -88,11 +99,7 @@ void DR_Print_Tree_Postscript(int page, FILE* stream, Tree* tree) {
 }
 
 void DR_Print_Tree_Postscript_Pre(const Node* a, const Node* d, FILE* stream, const Tree* tree) {
-  const PagePoint from = Place_Of(a, tree), to = Place_Of(d, tree);
-  Tazro_Fprintf(stream, "gsave\n%d %d mt\n%d %d lt\n%d %d lt\n", from.x, from.y, from.x, to.y, to.x,
-                to.y);
-  if (Is_Tip(d)) Tazro_Fprintf(stream, "%s show \n", Quoted(d->name).c_str());
-  Tazro_Fprintf(stream, "stroke\ngrestore\n");
+  Draw_Branch(a, d, stream, tree);
   Draw_Branches_Beyond(a, d, stream, tree);
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/base/console.h"
 #include "core/tree/sides.h"
+#include "core/tree/subtree_walk.h"
 
 void Subtree_Union(const Node* node, Edge* edge, const Tree* tree) {
   const auto [first_slot, second_slot] = Slots_Away_From(node, Other_End(edge, node));
@@ -49,8 +50,8 @@ void Print_Diversity(FILE* stream, const Tree* tree) {
   Print_Diversity_Pre(tree->nodes[0], tree->nodes[0]->v[0], stream);
 }
 
-void Print_Diversity_Pre(const Node* a, const Node* d, FILE* stream) {
-  if (Is_Tip(d)) return;
+// The counts of the side at `d` of its edge to `a`.
+static void Print_Side_Diversity(const Node* a, const Node* d, FILE* stream) {
   const Edge* edge = Edge_Between(a, d);
   const bool on_right = d == edge->rght;
   const std::vector<int>& counts = on_right ? edge->rght_diversity : edge->left_diversity;
@@ -59,5 +60,12 @@ void Print_Diversity_Pre(const Node* a, const Node* d, FILE* stream) {
     lines += Format("%4d %d %2zu %4d\n", edge->num, on_right, entry, counts[entry]);
   }
   Tazro_Fprintf(stream, "%s", lines.c_str());
-  for (int slot : Slots_Away_From(d, a)) Print_Diversity_Pre(d, d->v[slot], stream);
+}
+
+void Print_Diversity_Pre(const Node* a, const Node* d, FILE* stream) {
+  if (Is_Tip(d)) return;
+  Print_Side_Diversity(a, d, stream);
+  Pre_Order_Steps(a, d, [&](const Node* from, const Node* to) {
+    if (!Is_Tip(to)) Print_Side_Diversity(from, to, stream);
+  });
 }

@@ -4,6 +4,7 @@
 
 #include "core/alignment/states.h"
 #include "core/base/console.h"
+#include "core/tree/subtree_walk.h"
 
 constexpr int ASSIGNMENTS_PER_LINE = 4;
 
@@ -39,7 +40,7 @@ void Print_Freq(const Tree* tree) {
   }
 }
 
-void Print_Node(const Node* a, const Node* d) {
+static void Print_Link(const Node* a, const Node* d) {
   const int slot = Slot_Of(a, d);
   Tazro_Printf("Node nums = %3d %3d  (dir=%d);Node names = '%s' '%s' ; ", a->num, d->num, slot,
                a->name.c_str(), d->name.c_str());
@@ -49,10 +50,18 @@ void Print_Node(const Node* a, const Node* d) {
                  edge->length, Is_Tip(edge->left) ? " WARNING LEFT->TAX!" : "");
   }
   Tazro_Printf("\n");
-  if (Is_Tip(d)) return;
-  for (const Node* next : d->v) {
-    if (next && next != a) Print_Node(d, next);
-  }
+}
+
+void Print_Node(const Node* a, const Node* d) {
+  Print_Link(a, d);
+  Walk_Subtree(
+      a, d,
+      [](const Node* from, const Node* to) {
+        if (!to) return false;  // a slot not yet filled, in a tree being built
+        Print_Link(from, to);
+        return true;
+      },
+      [](const Node*, const Node*) {});
 }
 
 void Print_Dist(const Mat* mat) {

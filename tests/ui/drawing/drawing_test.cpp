@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "core/base/console.h"
+#include "core/tree/rooted_view.h"
 #include "support/console.h"
+#include "support/small_stack.h"
+#include "support/text_digest.h"
 #include "support/trees.h"
 #include "ui/drawing/layout.h"
 #include "ui/drawing/postscript.h"
@@ -41,4 +45,36 @@ TEST(Drawing, WritesAPageThatNoNameCanBreak) {
             "gsave\n120 512 mt\n120 640 lt\n483 640 lt\n(\\(c\\\\) show \nstroke\ngrestore\n"
             "120 128 mt\n(a\\)) show\nclosepath\nstroke\nshowpage\n%%Trailer\n%%EOF\n");
   EXPECT_FATAL(DR_Print_Postscript_Header(1, nullptr), "Failed to open the postscript file");
+}
+
+TEST(Drawing, PlacesAndDrawsATreeDeeperThanTheStack) {
+  constexpr int N_TAXA = 3000;
+  const OwnedTree owner = Tree_From(Ladder_Newick(N_TAXA));
+  Tree* tree = owner.get();
+  for (Edge* edge : Edges(tree)) edge->length = (1 + edge->num % 5) / 8.0;
+  // Rooting the tree and measuring it from the root are walks of their own, made here on the usual
+  // stack.
+  Console_Output([&] { DR_Get_Tree_Coord(tree); });
+  Tdraw* drawing = tree->drawing;
+  drawing->page_h = 4 * N_TAXA;  // room for each tip of its own
+  std::ranges::fill(drawing->node_x, -1);
+  std::ranges::fill(drawing->node_y, -1);
+  FILE* stream = Stream_Holding("");
+  On_Small_Stack([&] {
+    DR_Get_X_Coord(drawing, tree);
+    DR_Get_Y_Coord(drawing, tree);
+    for (const Node* child : Root_Children(tree)) {
+      For_Each_Child(tree->root_node, child, tree, [&](const Node* next) {
+        DR_Print_Tree_Postscript_Pre(child, next, stream, tree);
+      });
+    }
+  });
+  std::string places;
+  for (int num = 0; num < Node_Count(N_TAXA); ++num) {
+    places += Format("%d %d\n", drawing->node_x[num], drawing->node_y[num]);
+  }
+  const std::string branches = Take_Text(stream);
+  // What the recursive walks gave for this tree.
+  EXPECT_EQ(Text_Digest(places), 16627957969711576054u);
+  EXPECT_EQ(Text_Digest(branches), 5081302019421508041u);
 }

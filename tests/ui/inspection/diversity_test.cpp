@@ -6,6 +6,8 @@
 #include "model/parsimony/parsimony.h"
 #include "support/console.h"
 #include "support/data_set.h"
+#include "support/small_stack.h"
+#include "support/text_digest.h"
 #include "support/trees.h"
 
 TEST(Diversity, CountsTheStatesOnEachSideAndLeavesParsimonyRight) {
@@ -33,5 +35,27 @@ TEST(Diversity, CountsTheStatesOnEachSideAndLeavesParsimonyRight) {
 
   // Unions that were taken for Fitch sets would hide a step.
   EXPECT_EQ(Pars(tree), 6);
+  Free_Tree_Pars(tree);
+}
+
+TEST(Diversity, WritesTheCountsOfATreeDeeperThanTheStack) {
+  constexpr int N_TAXA = 3000;
+  std::vector<std::string> rows;
+  for (int taxon = 0; taxon < N_TAXA; ++taxon) {
+    rows.push_back({"ACGT"[taxon % 4], "ACGT"[taxon / 7 % 4], "AC"[taxon / 3 % 2], 'A'});
+  }
+  const DataSet data(rows);
+  const OwnedTree owner = Tree_From(Ladder_Newick(N_TAXA));
+  Tree* tree = owner.get();
+  tree->mod = data.io->mod;
+  tree->cseq = data.cseq;
+  tree->n_patterns = data.cseq->n_patterns;
+  Make_Tree_4_Pars(tree);
+  Pars(tree);
+  Site_Diversity(tree);
+  FILE* stream = Stream_Holding("");
+  On_Small_Stack([&] { Print_Diversity(stream, tree); });
+  // What the recursive walk wrote for this tree.
+  EXPECT_EQ(Text_Digest(Take_Text(stream)), 8200246099348708413u);
   Free_Tree_Pars(tree);
 }

@@ -5,6 +5,8 @@
 #include <numeric>
 
 #include "support/console.h"
+#include "support/small_stack.h"
+#include "support/text_digest.h"
 #include "support/trees.h"
 
 using testing::HasSubstr;
@@ -69,4 +71,14 @@ TEST(Dumps, Trees) {
   EXPECT_EQ(Console_Output([&] { JF(tree.get()); }),
             "\n\nSITES LKS:\n-1.500000\n-1.500000\n-4.000000\n\n\nsum=-7.000000\n\n"
             "  7 0.000000 0.250000 0.500000\n");
+}
+
+TEST(Dumps, ATreeDeeperThanTheStack) {
+  const OwnedTree tree = Tree_From(Ladder_Newick(3000));
+  for (Edge* edge : Edges(tree.get())) edge->length = (1 + edge->num % 5) / 8.0;
+  const Node* tip = tree->nodes[0];
+  const std::string links =
+      Console_Output([&] { On_Small_Stack([&] { Print_Node(tip, tip->v[0]); }); });
+  // What the recursive walk wrote for this tree.
+  EXPECT_EQ(Text_Digest(links), 7879595744278257330u);
 }
