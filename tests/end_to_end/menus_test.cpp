@@ -57,6 +57,54 @@ TEST(Menus, GiveTheSameResultsAsTheCommandLine) {
   }
 }
 
+TEST(SettingsScreen, SaysThatModelParametersAreOptimisedExactlyWhereOneIsFree) {
+  // The menus' answers, each above the options that ask for the same, where there are such.
+  const struct {
+    const char* data;
+    bool menus;
+    const char* typed_or_options;
+    bool free;
+  } cases[] = {
+      {"primates", true, "a y ", true},
+      {"primates", false, "", true},
+      // A custom model of one rate class has no rate to fit.
+      {"primates", true, "a + m m m m k 000000  a n 0.5 + o y ", false},
+      {"primates", false, "-m 000000 -a 0.5 -v 0 -o lr", false},
+      {"primates", true, "a + m m m m k 010020    a n 0.5 + o y ", true},
+      {"primates", false, "-m 010020 -a 0.5 -v 0 -o lr", true},
+      {"primates", true, "a + m m m a n 0.5 + o y ", true},
+      {"primates", false, "-m GTR -a 0.5 -o lr", true},
+      // The rates of GTR are not those of a model chosen after it.
+      {"primates", true, "a + m m m m m m m m t n 4 a n 0.5 + o y ", false},
+      {"primates", false, "-m GTR -m HKY85 -t 4 -a 0.5 -o lr", false},
+      {"primates", true, "a + m m m m m a n 0.5 + o y ", false},
+      {"primates", false, "-m GTR -m JC69 -a 0.5 -o lr", false},
+      {"primates", true, "a + m m m m m m t n 4 r y ", false},
+      {"primates", false, "-m GTR -m K80 -t 4 -c 1", false},
+      {"primates", true, "a + m m t n 4 a n 0.5 + o y ", false},
+      {"primates", false, "-m TN93 -t 4 -a 0.5 -o lr", false},
+      // Frequencies to be estimated are free where they differ from one another.
+      {"primates", true, "a + m m m m m m m f a n 0.5 + o y ", true},
+      {"primates", false, "-m F81 -f m -a 0.5 -o lr", true},
+      {"plastid", true, "a d + f a n 0.5 + o y ", false},
+      {"plastid", false, "-d aa -f e -a 0.5 -o lr", false},
+      // A fixed tree of fixed lengths has its model fitted only where a front end marks a parameter
+      // for estimation. The menus mark any on their page but the frequencies, and the rates of GTR
+      // stay marked after it.
+      {"primates", true, "a + f t n 4 a n 0.5 + o l y ", false},
+      {"primates", true, "a + m m m m m m m f a n 0.5 + o l y ", true},
+      {"primates", false, "-m F81 -f m -a 0.5 -o n", false},
+  };
+  for (const auto& [data, menus, typed_or_options, free] : cases) {
+    SCOPED_TRACE(typed_or_options);
+    const Outcome run = menus ? Converse(typed_or_options, Inputs(data))
+                              : Run_Program(std::string("-i a ") + typed_or_options, Inputs(data));
+    EXPECT_EQ(run.status, 0) << run.console;
+    EXPECT_THAT(Settings_Screen(run.console),
+                HasSubstr(std::string("model parameters : \t ") + (free ? "yes\n" : "no\n")));
+  }
+}
+
 TEST(Menus, ReplaceOrAppendToEachEarlierFile) {
   Files files = Inputs();
   files[REPORT] = files[TREE] = "earlier\n";

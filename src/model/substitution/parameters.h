@@ -9,6 +9,22 @@ inline bool Estimates_Freqs(const Model* mod) {
          !Has_Equal_Freqs(mod->model_code);
 }
 
+// The relative rates are free parameters in GTR, and on request in a custom model whose pairs fall
+// into more than one class: the rates count relative to one of them.
+inline bool Estimates_Rel_Rates(const Model* mod) {
+  return mod->model_code == MODEL_GTR ||
+         (mod->model_code == MODEL_CUSTOM_NT && mod->optim->est_rel_rates && mod->n_rr_param > 1);
+}
+
+// True when fitting the model, once its settings are checked, changes any of its parameters: the
+// rates or ratios of its matrix, the invariable proportion, the shape of more than one rate class,
+// or the frequencies. The covarion form of a model has parameters of its own.
+inline bool Has_Free_Parameter(const Model* mod) {
+  const Optimiz* optim = mod->optim;
+  return Estimates_Rel_Rates(mod) || optim->est_kappa || optim->est_lambda || optim->est_pinv ||
+         (optim->est_alpha && mod->nclasses > 1) || Estimates_Freqs(mod);
+}
+
 // Refreshes the rate classes, the estimated frequencies and, while recompute_eigen is set, the
 // rate matrix and its decomposition.
 void Set_Model_Parameters(Model* mod);

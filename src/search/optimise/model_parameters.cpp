@@ -71,9 +71,7 @@ static void Fit_Matrix_Parameters(const Fitting& fit, std::span<double> params,
 
 static void Fit_Substitution_Rates(const Fitting& fit) {
   Model* mod = fit.mod;
-  const bool custom_rates =
-      mod->model_code == MODEL_CUSTOM_NT && mod->optim->est_rel_rates && mod->n_rr_param > 1;
-  if (mod->model_code == MODEL_GTR || custom_rates) {
+  if (Estimates_Rel_Rates(mod)) {
     // Rates count relative to the sixth, which one-by-one searches therefore leave alone.
     Fit_Matrix_Parameters(fit, std::span(mod->rr_param).first(mod->n_rr_param), Lnsrch_RR_Param,
                           REL_RATE_RANGE, PAIR_GT);

@@ -2,6 +2,7 @@
 
 #include "core/base/console.h"
 #include "core/settings/choices.h"
+#include "model/substitution/parameters.h"
 #include "ui/reports/banners.h"
 #include "ui/reports/wording.h"
 
@@ -22,12 +23,10 @@ static bool Estimates_Shape(const Model* mod) {
   return Fits_Free_Parameters(mod->optim) && mod->optim->est_alpha && mod->nclasses > 1;
 }
 
-// The ratios, the rates, the shape or the invariable proportion; the frequencies have a line apart.
-static bool Estimates_A_Used_Parameter(const Model* mod) {
-  const Optimiz* optim = mod->optim;
-  const bool others =
-      optim->est_kappa || optim->est_lambda || optim->est_pinv || optim->est_rel_rates;
-  return Estimates_Shape(mod) || (Fits_Free_Parameters(optim) && others);
+// Whether the run fits the model, and that changes a parameter: a switch that is on for a parameter
+// that the model lacks, or that has no effect, frees nothing.
+static bool Fits_A_Free_Parameter(const Model* mod) {
+  return Fits_Free_Parameters(mod->optim) && Has_Free_Parameter(mod);
 }
 
 // Frequencies that are to be estimated stay those of the data where the run estimates nothing, and
@@ -102,7 +101,7 @@ static void Print_Search_Settings(const Input* io) {
   Print_Setting("Optimise branch lengths : \t\t\t",
                 Yes_Or_No(optim->est_topology || optim->est_br_len));
   Print_Setting("Optimise substitution model parameters : \t",
-                Yes_Or_No(Estimates_A_Used_Parameter(io->mod)));
+                Yes_Or_No(Fits_A_Free_Parameter(io->mod)));
 }
 
 void Print_Settings(const Input* io) {
