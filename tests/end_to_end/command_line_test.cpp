@@ -1,6 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <sys/wait.h>
+
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
 
 #include "support/program.h"
 
@@ -111,6 +117,71 @@ TEST(OutputFiles, NeverTakeThePlaceOfAnInput) {
     EXPECT_THAT(run.console, HasSubstr(std::string(input) + " is also an output")) << options;
     for (const auto& [name, text] : files) EXPECT_EQ(run.files.at(name), text) << name;
   }
+}
+
+TEST(OutputFiles, AreNeverOneFile) {
+  Files files = Primates();
+  files["a_tazro_stats.txt"] = "earlier\n";
+  const std::pair<const char*, const char*> cases[] = {
+      {"-o n", "ln a_tazro_stats.txt a_tazro_tree.txt"},
+      {"-o n --append", "ln -s ./a_tazro_stats.txt a_tazro_tree.txt"},
+      {"-b 1", "ln -s a_tazro_boot_stats.txt a_tazro_boot_trees.txt"},
+      {"--print_trace --print_site_lnl", "ln -s x a_tazro_trace.txt && ln -s ./x a_tazro_lk.txt"},
+      {"-s spr --n_rand_starts 2 --run_id r", "ln -s a_tazro_tree_r.txt a_tazro_trees_r.txt"},
+      {"-b 0 -u t --append", "ln -s a_tazro_tree.txt y && ln -s y a_tazro_lk.txt"},
+  };
+  for (const auto& [options, prepare] : cases) {
+    // One argument shows the usage text, and leaves the folder as `prepare` made it.
+    const Files before = Run_Program("-h", files, "", prepare).files;
+    const Outcome run =
+        Run_Program("-i a --print_site_lnl " + std::string(options), files, "", prepare);
+    EXPECT_EQ(run.status, 1) << options;
+    EXPECT_THAT(run.console, HasSubstr("of this run are one file")) << options;
+    EXPECT_TRUE(run.files == before) << options;
+  }
+  // Devices keep what each output writes.
+  const Outcome run =
+      Run_Program("-i a -o n --print_trace --print_site_lnl", files, "",
+                  "ln -s /dev/null a_tazro_trace.txt && ln -s /dev/null a_tazro_lk.txt");
+  EXPECT_EQ(run.status, 0) << run.console;
+}
+
+static std::string Contents(const std::filesystem::path& name) {
+  std::ostringstream text;
+  text << std::ifstream(name).rdbuf();
+  return text.str();
+}
+
+// Run_Program sends standard output and standard error to one file; here each goes its own way.
+TEST(OutputFiles, AreNotWhereTheConsoleGoes) {
+  std::string pattern = testing::TempDir() + "tazro-XXXXXX";
+  const std::filesystem::path folder = mkdtemp(pattern.data());
+  const struct {
+    const char *redirection, *output, *errors, *console;
+  } cases[] = {
+      {">a_tazro_stats.txt 2>&1", "a_tazro_stats.txt", "a_tazro_stats.txt", "standard output"},
+      {">>a_tazro_lk.txt 2>/dev/null", "a_tazro_lk.txt", nullptr, "standard output"},
+      {">out 2>a_tazro_tree.txt", "out", "a_tazro_tree.txt", "standard error"},
+      {">out 2>>a_tazro_boot_stats.txt", "out", "a_tazro_boot_stats.txt", "standard error"},
+  };
+  for (const auto& [redirection, output, errors, console] : cases) {
+    std::ofstream(folder / "a") << Example("primates.phy");
+    const std::string command = "cd '" + folder.string() +
+                                "' && '" TAZRO_PROGRAM "' -i a -b 1 --print_site_lnl </dev/null " +
+                                redirection;
+    EXPECT_EQ(WEXITSTATUS(std::system(command.c_str())), 1) << redirection;
+    EXPECT_THAT(Contents(folder / output),
+                HasSubstr(std::string("is the file that ") + console + " goes to"));
+    std::set<std::string> made;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+      made.insert(entry.path().filename());
+    }
+    std::set<std::string> expected = {"a", output};
+    if (errors) expected.insert(errors);
+    EXPECT_EQ(made, expected) << redirection;
+    for (const std::string& name : made) std::filesystem::remove(folder / name);
+  }
+  std::filesystem::remove(folder);
 }
 
 TEST(Tolerances, FinerThanRoundingDoNotEndTheRun) {

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "support/program.h"
 
 using testing::HasSubstr;
@@ -126,6 +128,30 @@ TEST(Menus, ReplaceOrAppendToEachEarlierFile) {
     run = Converse(answers, files);
     EXPECT_EQ(run.status, 1) << answers;
     EXPECT_TRUE(run.files == files) << answers;
+  }
+}
+
+TEST(Menus, RefuseOutputsThatAreOneFile) {
+  Files files = Inputs();
+  files[REPORT] = "earlier\n";
+  // The program's console is the file ../console.
+  const std::tuple<const char*, const char*, const char*> cases[] = {
+      {"ln a_tazro_stats.txt a_tazro_tree.txt", "a r a y ", "are one file"},
+      {"ln -s a_tazro_stats_x.txt a_tazro_tree_x.txt", "a a r x y ", "are one file"},
+      {"ln -s ../console a_tazro_tree.txt", "a r r y ", "the file that standard output goes to"},
+  };
+  for (const auto& [prepare, answers, message] : cases) {
+    std::string typed = answers;
+    std::ranges::replace(typed, ' ', '\n');
+    // One argument shows the usage text, and leaves the folder as `prepare` made it.
+    const Files before = Run_Program("-h", files, "", prepare).files;
+    const Outcome run = Run_Program("", files, typed, prepare);
+    EXPECT_EQ(run.status, 1) << prepare;
+    EXPECT_THAT(run.console, HasSubstr(message)) << prepare;
+    for (const auto& [name, text] : before) {
+      if (run.files.at(name) != run.console) EXPECT_EQ(run.files.at(name), text) << name;
+    }
+    EXPECT_EQ(run.files.size(), before.size()) << prepare;
   }
 }
 

@@ -7,12 +7,14 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <utility>
 
 #include "core/base/console.h"
 #include "core/base/fatal.h"
 
 constexpr int READ_ATTEMPTS = 10;
+constexpr int LINKS_FOLLOWED = 40;  // as many as the system follows
 
 FILE* Openfile(std::string& name, OpenMode mode) {
   if (mode == OPEN_WRITE) return std::fopen(name.c_str(), "w");
@@ -99,6 +101,51 @@ void Make_Rewindable(FILE*& stream, const std::string& name) {
   }
   Close_File(stream);
   stream = copy;
+}
+
+// A regular file, by its device and inode; or one still to be made, by its path.
+struct WrittenFile {
+  dev_t device = 0;
+  ino_t inode = 0;
+  std::filesystem::path to_be_made;
+  bool operator==(const WrittenFile&) const = default;
+};
+
+static std::optional<WrittenFile> Regular_File(const struct stat& status) {
+  if (!S_ISREG(status.st_mode)) return std::nullopt;
+  return WrittenFile{.device = status.st_dev, .inode = status.st_ino, .to_be_made = {}};
+}
+
+// What writing to `name` writes into. A link that leads nowhere yet leads to the file that writing
+// through it creates, which another name may lead to as well.
+static std::optional<WrittenFile> Written_File(const std::string& name) {
+  struct stat status = {};
+  if (stat(name.c_str(), &status) == 0) return Regular_File(status);
+  if (errno != ENOENT) return std::nullopt;  // a loop of links, or a folder that cannot be read
+  std::error_code unreadable;
+  std::filesystem::path path = name;
+  for (int link = 0; std::filesystem::is_symlink(path, unreadable); ++link) {
+    if (link == LINKS_FOLLOWED) return std::nullopt;  // the links have changed since stat
+    const std::filesystem::path target = std::filesystem::read_symlink(path, unreadable);
+    if (unreadable) return std::nullopt;
+    path = path.parent_path() / target;  // which is the target when it is absolute
+  }
+  // Of a name that is relative, nothing exists for weakly_canonical to begin with.
+  path = std::filesystem::weakly_canonical(std::filesystem::absolute(path, unreadable), unreadable);
+  if (unreadable) return std::nullopt;
+  return WrittenFile{.to_be_made = path};
+}
+
+bool Same_Output(const std::string& first, const std::string& second) {
+  const std::optional<WrittenFile> file = Written_File(first);
+  return file && file == Written_File(second);
+}
+
+bool Writes_Into(int descriptor, const std::string& name) {
+  struct stat status = {};
+  if (fstat(descriptor, &status) != 0) return false;
+  const std::optional<WrittenFile> file = Regular_File(status);
+  return file && file == Written_File(name);
 }
 
 bool Filexists(const std::string& name) {

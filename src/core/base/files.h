@@ -46,6 +46,14 @@ bool Can_Rewind(FILE* stream);
 // to go on when the input cannot be read or the copy cannot be made.
 void Make_Rewindable(FILE*& stream, const std::string& name);
 
+// True when writing to `first` and to `second` would write into one regular file: one that both
+// lead to through links, or, where there is none yet, the one that both would create. A device or
+// a pipe that both lead to is no file to be written over.
+bool Same_Output(const std::string& first, const std::string& second);
+
+// True when the open `descriptor` writes into the regular file that `name` leads to.
+bool Writes_Into(int descriptor, const std::string& name);
+
 // True when the file can be opened for reading, or is a pipe.
 bool Filexists(const std::string& name);
 

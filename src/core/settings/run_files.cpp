@@ -1,7 +1,11 @@
 #include "core/settings/run_files.h"
 
+#include <unistd.h>
+
 #include <cerrno>
 #include <filesystem>
+#include <iterator>
+#include <utility>
 #include <vector>
 
 #include "core/base/console.h"
@@ -78,8 +82,32 @@ std::string Output_Name(const Input* io, const char* suffix) {
   return name;
 }
 
+// Two outputs that are one file would be written over each other, and so would an output and the
+// console, where the console goes to a file.
+static void Refuse_Shared_Outputs(const std::vector<OutputFile>& files) {
+  for (auto file = files.begin(); file != files.end(); ++file) {
+    if (!file->wanted) continue;
+    for (auto other = std::next(file); other != files.end(); ++other) {
+      if (!other->wanted || !Same_Output(file->name, other->name)) continue;
+      Warn_And_Exit(Format(
+          "\n. Err: the outputs '%s' and '%s' of this run are one file. Please rename one or use "
+          "a run ID.\n",
+          file->name.c_str(), other->name.c_str()));
+    }
+    for (const auto& [descriptor, console] : {std::pair{STDOUT_FILENO, "standard output"},
+                                              std::pair{STDERR_FILENO, "standard error"}}) {
+      if (!Writes_Into(descriptor, file->name)) continue;
+      Warn_And_Exit(
+          Format("\n. Err: the output '%s' of this run is the file that %s goes to. Please send %s "
+                 "elsewhere or use a run ID.\n",
+                 file->name.c_str(), console, console));
+    }
+  }
+}
+
 void Name_Output_Files(Input* io) {
-  for (const OutputFile& file : Output_Files(io)) {
+  const std::vector<OutputFile> files = Output_Files(io);
+  for (const OutputFile& file : files) {
     if (!file.wanted) continue;
     file.name = Output_Name(io, file.suffix);
     Protect_Input(io->input, "sequence file", file);
@@ -88,6 +116,7 @@ void Name_Output_Files(Input* io) {
       Protect_Input(io->inputtree, "input tree file", file);
     }
   }
+  Refuse_Shared_Outputs(files);
 }
 
 // Opens each file to append, which creates those that are missing. If one cannot be opened, takes
