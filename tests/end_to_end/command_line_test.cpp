@@ -105,6 +105,7 @@ TEST(OutputFiles, NeverTakeThePlaceOfAnInput) {
       {"-i a", "ln -s a a_tazro_stats.txt", "", "sequence file 'a'"},
       {"-i a --append", "ln a a_tazro_tree.txt", "", "sequence file 'a'"},
       {"-i a -u t", "ln t a_tazro_tree.txt", "", "input tree file 't'"},
+      {"-i a -u t --append", "ln t a_tazro_stats.txt", "", "input tree file 't'"},
       {"-i p -d aa -m custom", "ln -s m p_tazro_lk.txt", "m\n", "rate matrix file 'm'"},
       {"-i p -d aa -m custom -u u -b 0", "ln -s p_tazro_stats.txt n", "m\nn\n",
        "rate matrix file 'n'"},
@@ -117,6 +118,11 @@ TEST(OutputFiles, NeverTakeThePlaceOfAnInput) {
     EXPECT_THAT(run.console, HasSubstr(std::string(input) + " is also an output")) << options;
     for (const auto& [name, text] : files) EXPECT_EQ(run.files.at(name), text) << name;
   }
+  // But a run may add its tree to the file of trees that it starts from.
+  files["a_tazro_tree.txt"] = files["t"];
+  const Outcome rerun = Run_Program("-i a -u a_tazro_tree.txt -o n -b 0 --append", files);
+  EXPECT_EQ(rerun.status, 0) << rerun.console;
+  EXPECT_THAT(rerun.files.at("a_tazro_tree.txt"), testing::StartsWith(files["t"] + "("));
 }
 
 TEST(OutputFiles, AreNeverOneFile) {

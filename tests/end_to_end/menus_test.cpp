@@ -131,7 +131,7 @@ TEST(Menus, ReplaceOrAppendToEachEarlierFile) {
   }
 }
 
-TEST(Menus, RefuseOutputsThatAreOneFile) {
+TEST(Menus, RefuseAnOutputThatIsAnotherFileOfTheRun) {
   Files files = Inputs();
   files[REPORT] = "earlier\n";
   // The program's console is the file ../console.
@@ -139,6 +139,7 @@ TEST(Menus, RefuseOutputsThatAreOneFile) {
       {"ln a_tazro_stats.txt a_tazro_tree.txt", "a r a y ", "are one file"},
       {"ln -s a_tazro_stats_x.txt a_tazro_tree_x.txt", "a a r x y ", "are one file"},
       {"ln -s ../console a_tazro_tree.txt", "a r r y ", "the file that standard output goes to"},
+      {"ln -sf t a_tazro_stats.txt", "a a + + u u y t ", "input tree file 't' is also an output"},
   };
   for (const auto& [prepare, answers, message] : cases) {
     std::string typed = answers;

@@ -111,8 +111,10 @@ void Name_Output_Files(Input* io) {
     if (!file.wanted) continue;
     file.name = Output_Name(io, file.suffix);
     Protect_Input(io->input, "sequence file", file);
-    // Appended to, an earlier run's tree file keeps the trees that this run starts from.
-    if (io->start_tree_kind == START_TREE_USER && file.mode == OPEN_WRITE) {
+    // Appended to, an earlier run's tree file keeps the trees that this run starts from; nothing
+    // else belongs among them.
+    const bool adds_trees = &file.name == &io->best_tree_name && file.mode == OPEN_APPEND;
+    if (io->start_tree_kind == START_TREE_USER && !adds_trees) {
       Protect_Input(io->inputtree, "input tree file", file);
     }
   }

@@ -24,9 +24,9 @@ std::string Output_Name(const Input* io, const char* suffix);
 
 // Names the tree file, the report and every other output that the settings ask for, and touches
 // none of them. Refuses one that is the sequence file, by its name or through a link, and one that
-// would replace the file that holds the user's tree. Refuses two that are one file, through links,
-// also where it is yet to be made, and one that is the file that standard output or standard
-// error goes to.
+// is the file that holds the user's trees, unless it is the tree file and is appended to. Refuses
+// two that are one file, through links also where it is yet to be made, and one that is the file
+// that standard output or standard error goes to.
 void Name_Output_Files(Input* io);
 
 // Refuses the input file `name`, which `what` describes, when it is one of the outputs that
