@@ -207,6 +207,20 @@ TEST(Run, BootstrapsAFixedUserTreeWithLengthsAndOneWarning) {
   }
 }
 
+TEST(Run, AppendsATreeOnALineOfItsOwn) {
+  std::string tree = Example("primates.nwk");
+  tree.pop_back();  // its line end
+  // The run starts from the file that it appends its tree to.
+  Files files = Analyse("-u a_tazro_tree.txt -o n -b 0 --append",
+                        {{"a", Example("primates.phy")}, {TREE_FILE, tree}})
+                    .files;
+  EXPECT_THAT(Lines_Of(files[TREE_FILE]), SizeIs(2));
+  files["t"] = files[TREE_FILE];
+  const std::vector<double> scores = Numbers_After(SCORE, Analyse("-u t -o n -b 0", files).console);
+  ASSERT_THAT(scores, SizeIs(2));
+  EXPECT_NEAR(scores[0], scores[1], 1e-3);  // of one tree, written twice
+}
+
 TEST(Run, AnalysesEveryUserTreeAndKeepsTheBest) {
   const Files files = {{"a", Clear_Alignment()},
                        {"t", FAR_TREE + "\n" + TRUE_TREE + "\n" + NEAR_TREE + "\n"}};

@@ -50,10 +50,19 @@ TEST(OutputFiles, LieBesideTheSequenceFileAndCarryTheRunId) {
 TEST(OutputFiles, AreReplacedUnlessAppendIsGiven) {
   Files files = Primates();
   files["a_tazro_tree.txt"] = files["a_tazro_stats.txt"] = "earlier\n";
-  Outcome replaced = Run_Program(SCORE, files), appended = Run_Program(SCORE + "--append", files);
-  EXPECT_EQ(appended.files["a_tazro_tree.txt"], "earlier\n" + replaced.files["a_tazro_tree.txt"]);
-  EXPECT_THAT(appended.files["a_tazro_stats.txt"], testing::StartsWith("earlier\n\n ooo"));
+  Outcome replaced = Run_Program(SCORE, files);
+  EXPECT_EQ(replaced.files["a_tazro_tree.txt"].find("earlier"), std::string::npos);
   EXPECT_THAT(replaced.files["a_tazro_stats.txt"], testing::StartsWith("\n ooo"));
+  // What is appended begins a line of its own.
+  const std::pair<const char*, const char*> cases[] = {
+      {"earlier\n", ""}, {"earlier\r\n", ""}, {"earlier\r", ""}, {"earlier", "\n"}, {"", ""}};
+  for (const auto& [earlier, line_end] : cases) {
+    files["a_tazro_tree.txt"] = files["a_tazro_stats.txt"] = earlier;
+    Outcome appended = Run_Program(SCORE + "--append", files);
+    const std::string kept = earlier + std::string(line_end);
+    EXPECT_EQ(appended.files["a_tazro_tree.txt"], kept + replaced.files["a_tazro_tree.txt"]);
+    EXPECT_THAT(appended.files["a_tazro_stats.txt"], testing::StartsWith(kept + "\n ooo"));
+  }
 }
 
 TEST(OutputFiles, AreLeftAloneByARunThatIsRefused) {

@@ -121,6 +121,13 @@ TEST(Menus, ReplaceOrAppendToEachEarlierFile) {
     EXPECT_THAT(run.files[TREE], StartsWith("earlier\n(")) << run.console;
   }
 
+  // What is appended begins a line of its own.
+  files[REPORT] = files[TREE] = "earlier";
+  run = Converse("a a a " + SCORE_TREE, files);
+  EXPECT_THAT(run.files[REPORT], StartsWith("earlier\n\n ooo"));
+  EXPECT_THAT(run.files[TREE], StartsWith("earlier\n("));
+  files[REPORT] = files[TREE] = "earlier\n";
+
   // Too many wrong answers, a dialogue given up, and the earlier tree as the one to start from.
   for (const std::string& answers :
        {"a x x x x x x x x x x r r " + SCORE_TREE, std::string("a r r + "),

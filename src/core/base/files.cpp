@@ -1,5 +1,6 @@
 #include "core/base/files.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -51,6 +52,27 @@ long Output_End(FILE* stream) {
   if (!stream || !Is_Regular_File(stream)) return -1;
   if (std::fflush(stream) != 0 || std::fseek(stream, 0, SEEK_END) != 0) Exit_On_Write_Failure();
   return std::ftell(stream);
+}
+
+// A stream open for appending cannot be read, so the last byte is read through the name, from the
+// file that the stream is on.
+static bool Ends_Without_Line_End(const std::string& name, const struct stat& appended) {
+  const int reader = open(name.c_str(), O_RDONLY | O_NONBLOCK);  // a pipe would wait for a writer
+  if (reader < 0) return false;  // a file that may be written but not read
+  struct stat status = {};
+  char last = '\n';
+  const bool same_file = fstat(reader, &status) == 0 && status.st_dev == appended.st_dev &&
+                         status.st_ino == appended.st_ino;
+  const bool open_line = same_file && pread(reader, &last, 1, appended.st_size - 1) == 1 &&
+                         last != '\n' && last != '\r';
+  close(reader);
+  return open_line;
+}
+
+void Begin_Own_Line(FILE* stream, const std::string& name) {
+  struct stat appended = {};
+  if (fstat(fileno(stream), &appended) != 0 || !S_ISREG(appended.st_mode)) return;
+  if (appended.st_size > 0 && Ends_Without_Line_End(name, appended)) Tazro_Fprintf(stream, "\n");
 }
 
 // Through the stream, not by name: the name may since lead to another file, or to none.

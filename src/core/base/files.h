@@ -26,6 +26,11 @@ void Close_File(FILE*& stream);
 // the stream cannot be flushed.
 long Output_End(FILE* stream);
 
+// Needs `stream` open for appending to the file `name`. When that is a regular file that does not
+// end with a line end, writes one, so that what is appended begins a line of its own. A pipe or a
+// device, which cannot be read back, is a stream that goes on where it stands.
+void Begin_Own_Line(FILE* stream, const std::string& name);
+
 // Takes out of the output `stream` all from `position` on, so that the next text written to it
 // begins there. The stream must be open for writing, not appending. Does nothing when `position` is
 // negative. Ends the program when that fails.

@@ -147,7 +147,9 @@ void Open_Output_Files(Input* io) {
   // No file is emptied until all are known to be writable.
   Check_Output_Files(files);
   for (const OutputFile& file : files) {
-    if (file.wanted) Open_Or_Refuse(file.stream, file.name, file.mode);
+    if (!file.wanted) continue;
+    Open_Or_Refuse(file.stream, file.name, file.mode);
+    if (file.mode == OPEN_APPEND) Begin_Own_Line(file.stream, file.name);
   }
 }
 

@@ -33,8 +33,9 @@ void Name_Output_Files(Input* io);
 // Name_Output_Files named, by its name or through a link.
 void Protect_Input_File(const Input* io, const std::string& name, const char* what);
 
-// Opens them, which empties those that are not appended to. If one cannot be created, refuses to go
-// on, and has emptied none and left none behind.
+// Opens them, which empties those that are not appended to, and begins what is appended to a file
+// on a line of its own. If one cannot be created, refuses to go on, and has emptied none and left
+// none behind.
 void Open_Output_Files(Input* io);
 
 // Closes every open stream of the record. Ends the program when a close fails.
