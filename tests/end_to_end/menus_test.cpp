@@ -16,11 +16,14 @@ static Files Inputs(const std::string& name = "primates") {
   return {{"a", Example(name + ".phy")}, {"t", Example(name + ".nwk")}};
 }
 
-// A blank in `answers` stands for a line end.
+// A blank in `answers` stands for a line end, the next of `line_ends` in turn.
 static Outcome Converse(const std::string& answers, const Files& files = Inputs(),
-                        const std::string& line_end = "\n") {
+                        const std::vector<std::string>& line_ends = {"\n"}) {
   std::string typed;
-  for (char character : answers) typed += character == ' ' ? line_end : std::string(1, character);
+  size_t blanks = 0;
+  for (char character : answers) {
+    typed += character == ' ' ? line_ends[blanks++ % line_ends.size()] : std::string(1, character);
+  }
   return Run_Program("", files, typed);
 }
 
@@ -33,29 +36,37 @@ static std::string Settings_Screen(const std::string& console) {
   return console.substr(start, console.find("\n\n ooo", start) - start);
 }
 
+struct Dialogue_Case {
+  const char *data, *answers, *options;
+};
+
+// Each goes through every page, the value prompts and the questions of yes or no.
+static const Dialogue_Case CASES[] = {
+    {"primates", "a - a y ", "-b 0"},
+    {"primates", "a + m m t n 3 v y a n 0.5 c 3 g + o u u + a a y t ",
+     "-m TN93 -t 3 -v e -a 0.5 -c 3 --use_median -o lr -u t -b -1"},
+    {"primates", "a + m m m m k 010020    e 1 2 3 4  r + u s + a y ",
+     "-m 010020 -f 1,2,3,4 -c 1 -p -s spr -b 0"},
+    {"primates", "a - a - o u u l y t ", "-o n -t e -u t -b 0"},
+    {"primates", "a - a - s r o y ", "-o l -b 0"},
+    {"plastid", "a d + m f a n 2 + o u u l + a y t ", "-d aa -m WAG -f e -a 2 -o n -u t -b 0"},
+    {"primates", "a - a - - r y ", "-c 1 -b 0"},
+    {"primates", "a - a - o l o y ", "-b 0"},
+};
+
+static void Expect_Same_Run(Outcome& run, Outcome& expected) {
+  ASSERT_EQ(run.status, 0) << run.console;
+  EXPECT_EQ(run.files[TREE], expected.files[TREE]);
+  EXPECT_EQ(Untimed(run.files[REPORT]), Untimed(expected.files[REPORT]));
+  EXPECT_EQ(Settings_Screen(run.console), Settings_Screen(expected.console));
+}
+
 TEST(Menus, GiveTheSameResultsAsTheCommandLine) {
-  const struct {
-    const char *data, *answers, *options;
-  } cases[] = {
-      {"primates", "a - a y ", "-b 0"},
-      {"primates", "a + m m t n 3 v y a n 0.5 c 3 g + o u u + a a y t ",
-       "-m TN93 -t 3 -v e -a 0.5 -c 3 --use_median -o lr -u t -b -1"},
-      {"primates", "a + m m m m k 010020    e 1 2 3 4  r + u s + a y ",
-       "-m 010020 -f 1,2,3,4 -c 1 -p -s spr -b 0"},
-      {"primates", "a - a - o u u l y t ", "-o n -t e -u t -b 0"},
-      {"primates", "a - a - s r o y ", "-o l -b 0"},
-      {"plastid", "a d + m f a n 2 + o u u l + a y t ", "-d aa -m WAG -f e -a 2 -o n -u t -b 0"},
-      {"primates", "a - a - - r y ", "-c 1 -b 0"},
-      {"primates", "a - a - o l o y ", "-b 0"},
-  };
-  for (const auto& [data, answers, options] : cases) {
+  for (const auto& [data, answers, options] : CASES) {
     SCOPED_TRACE(options);
     Outcome menus = Converse(answers, Inputs(data));
     Outcome line = Run_Program(std::string("-i a ") + options, Inputs(data));
-    ASSERT_EQ(menus.status, 0) << menus.console;
-    EXPECT_EQ(menus.files[TREE], line.files[TREE]);
-    EXPECT_EQ(Untimed(menus.files[REPORT]), Untimed(line.files[REPORT]));
-    EXPECT_EQ(Settings_Screen(menus.console), Settings_Screen(line.console));
+    Expect_Same_Run(menus, line);
   }
 }
 
@@ -107,6 +118,39 @@ TEST(SettingsScreen, SaysThatModelParametersAreOptimisedExactlyWhereOneIsFree) {
   }
 }
 
+// Answers kept in a file made on any system: a CR never follows a CR that ends a line alone, since
+// the two would make one CR LF.
+TEST(Menus, ReadAnswersAlikeWhateverEndsTheirLines) {
+  const std::vector<std::string> line_ends[] = {{"\r"}, {"\r\n"}, {"\r", "\r\n", "\n"}};
+  for (const auto& [data, answers, options] : CASES) {
+    SCOPED_TRACE(options);
+    Outcome lf = Converse(answers, Inputs(data));
+    for (const std::vector<std::string>& ends : line_ends) {
+      Outcome run = Converse(answers, Inputs(data), ends);
+      Expect_Same_Run(run, lf);
+    }
+  }
+}
+
+// A program that drives this one types each answer once its question is there, and may end it
+// with a CR alone, or send the LF of a CR LF only with the next answer.
+TEST(Menus, TakeAnAnswerAtItsCrWithoutWaitingForMore) {
+  Files files = Inputs();
+  files[REPORT] = files[TREE] = "earlier\n";
+  constexpr char PAGE[] = "Are these settings correct ?";
+  std::vector<Turn> turns = {{"Enter the sequence file name > ", "a\r"},
+                             {"Please type R or A > ", "\na\r"},
+                             {"Please type R or A > ", "\r"}};
+  for (const char* key : {"-\r", "\na\r", "-\r", "\no\r", "u\r", "u\r", "l\r", "\ny\r"}) {
+    turns.push_back({PAGE, key});
+  }
+  turns.push_back({"Enter the name of the input tree file > ", "\nt\r"});
+  Outcome run = Run_Dialogue("", files, turns).outcome;
+  Outcome expected = Converse("a a r " + SCORE_TREE, files);
+  Expect_Same_Run(run, expected);
+  EXPECT_THAT(run.files[REPORT], StartsWith("earlier\n\n ooo"));
+}
+
 TEST(Menus, ReplaceOrAppendToEachEarlierFile) {
   Files files = Inputs();
   files[REPORT] = files[TREE] = "earlier\n";
@@ -116,7 +160,7 @@ TEST(Menus, ReplaceOrAppendToEachEarlierFile) {
 
   // Answers whose lines end in CR LF, or in CR alone, read the same.
   for (const char* line_end : {"\n", "\r\n", "\r"}) {
-    run = Converse("a R A " + SCORE_TREE, files, line_end);
+    run = Converse("a R A " + SCORE_TREE, files, {line_end});
     EXPECT_THAT(run.files[REPORT], StartsWith("\n ooo"));
     EXPECT_THAT(run.files[TREE], StartsWith("earlier\n(")) << run.console;
   }

@@ -3,6 +3,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 // Contents by file name. A name may hold folders, and one that ends in "/" is an empty folder.
 using Files = std::map<std::string, std::string>;
@@ -18,6 +19,24 @@ struct Outcome {
 // first, to make what `files` cannot hold, such as links.
 Outcome Run_Program(const std::string& arguments, const Files& files = {},
                     const std::string& typed = "", const std::string& prepare = "");
+
+// One turn of a dialogue: once `question` is on the console, `answer` is typed.
+struct Turn {
+  std::string question;
+  std::string answer;
+};
+
+struct Dialogue {
+  Outcome outcome;
+  std::vector<Files> files_at_questions;  // the files of the folder as each question came
+};
+
+// As Run_Program, but standard input is a pipe that is held open, as a program that drives this one
+// holds it: each answer is typed only once its question is on the console, and the input ends after
+// the last turn. A question that is not there within ten seconds, or a program that has not ended
+// within two minutes after the last turn, fails the test and ends the program.
+Dialogue Run_Dialogue(const std::string& arguments, const Files& files,
+                      const std::vector<Turn>& turns, const std::string& prepare = "");
 
 // The contents of a file in examples/.
 std::string Example(const std::string& name);

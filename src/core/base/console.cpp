@@ -60,20 +60,28 @@ static std::string_view Words_Of(std::string_view question) {
 }
 
 // A line ends with LF, CR or both, so that answers kept in a file made on any system read alike.
-// Takes the whole of the line end that `character` begins.
+// A CR ends the line at once: a program that types its answers, and waits for the next question,
+// may send no more. The LF of a CR LF comes first in the next read, which drops it.
+static bool lf_may_follow = false;
+
+static int Next_Character() {
+  int character = std::getchar();
+  if (lf_may_follow && character == '\n') character = std::getchar();
+  lf_may_follow = false;
+  return character;
+}
+
 static bool Ends_Line(int character) {
-  if (character != '\r') return character == '\n';
-  const int next = std::getchar();
-  if (next != '\n' && next != EOF) std::ungetc(next, stdin);
-  return true;
+  lf_may_follow = character == '\r';
+  return character == '\n' || character == '\r';
 }
 
 std::string Getstring_Stdin(std::string_view question) {
   Tazro_Printf("%.*s", static_cast<int>(question.size()), question.data());
-  int character = std::getchar();
+  int character = Next_Character();
   if (character == EOF) Exit_At_End_Of_Input(question);
   std::string line;
-  for (; character != EOF && !Ends_Line(character); character = std::getchar()) {
+  for (; character != EOF && !Ends_Line(character); character = Next_Character()) {
     line += static_cast<char>(character);
   }
   return line;
@@ -81,7 +89,7 @@ std::string Getstring_Stdin(std::string_view question) {
 
 char Read_Character(std::string_view question) {
   Tazro_Printf("%.*s", static_cast<int>(question.size()), question.data());
-  const int character = std::getchar();
+  const int character = Next_Character();
   if (character == EOF) Exit_At_End_Of_Input(question);
   return Ends_Line(character) ? '\n' : static_cast<char>(character);
 }
@@ -89,8 +97,14 @@ char Read_Character(std::string_view question) {
 char Read_Key(std::string_view question, char by_default) {
   const char key = Read_Character(question);
   if (key == '\n') return by_default;
-  Ends_Line(std::getchar());  // the character after the answer goes, and all of a line end
+  Ends_Line(Next_Character());  // the character after the answer goes, and all of a line end
   return Uppercase(key);
+}
+
+int Read_Any_Key() {
+  const int key = Next_Character();
+  Ends_Line(key);
+  return key;
 }
 
 char Uppercase(char character) {

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/base/console.h"
+
 // Unchecked and without allocation: the failure being reported may be of either kind.
 static void Write_Last_Words(FILE* stream, std::string_view text) {
   std::fwrite(text.data(), 1, text.size(), stream);
@@ -22,7 +24,7 @@ void Warn_And_Exit(std::string_view message, const char* ending) {
   Write_Last_Words(stdout, message);
   Write_Last_Words(stdout, "\n. Type any key to exit.");
   Write_Last_Words(stdout, ending);
-  std::getchar();
+  Read_Any_Key();
   Exit("\n");
 }
 

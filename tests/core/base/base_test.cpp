@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "core/base/console.h"
+#include "core/base/fatal.h"
 #include "core/base/files.h"
 #include "core/base/memory.h"
 #include "support/console.h"
@@ -50,6 +51,58 @@ TEST(Console, TakesLfCrAndCrLfForOneLineEnd) {
       EXPECT_EQ(Getstring_Stdin(""), "last") << end;
     });
   }
+}
+
+// As a program that drives this one types: through a pipe that stays open, the LF of a CR LF
+// coming only with the next answer, if at all.
+TEST(Console, TakesAnAnswerAtItsCrWithoutWaitingForMore) {
+  Type_At_Console("");
+  int ends[2];
+  ASSERT_EQ(pipe(ends), 0);
+  dup2(ends[0], STDIN_FILENO);
+  close(ends[0]);
+  const auto type = [typing = ends[1]](std::string_view text) {
+    ASSERT_EQ(write(typing, text.data(), text.size()), std::ssize(text));
+  };
+  alarm(10);  // a reader that waits for more would otherwise hang the test
+  Console_Output([&] {
+    type("name\r");
+    EXPECT_EQ(Getstring_Stdin(""), "name");
+    type("\ny\r");
+    EXPECT_EQ(Read_Key("", 'N'), 'Y');
+    type("\n\r");
+    EXPECT_EQ(Read_Key("", 'N'), 'N');
+    type("\nk\r");
+    EXPECT_EQ(Read_Character(""), 'k');
+    EXPECT_EQ(Read_Character(""), '\n');
+    type("\n\r\n\n");
+    EXPECT_EQ(Getstring_Stdin(""), "");
+    EXPECT_EQ(Getstring_Stdin(""), "");
+    type("\r");
+    EXPECT_EQ(Read_Key("", 'N'), 'N');
+    type("\r\nkey");
+    EXPECT_EQ(Read_Any_Key(), '\r');
+    EXPECT_EQ(Read_Any_Key(), 'k');
+  });
+  alarm(0);
+  close(ends[1]);
+  EXPECT_FATAL(Type_At_Console("last\r"); Getstring_Stdin("");
+               Getstring_Stdin("Next ?"), "the input ended with no answer to \"Next \\?\"");
+}
+
+// Unbuffered, standard input is read one character at a time, so that where it stands afterwards
+// tells how much the run took.
+TEST(Console, TheKeyThatEndsARunIsNotTheLfOfTheLastAnswer) {
+  Type_At_Console("y\r\nkey");
+  EXPECT_EXIT(
+      {
+        std::setvbuf(stdin, nullptr, _IONBF, 0);
+        dup2(STDERR_FILENO, STDOUT_FILENO);
+        Read_Key("");
+        Warn_And_Exit("");
+      },
+      testing::ExitedWithCode(1), "");
+  EXPECT_EQ(lseek(STDIN_FILENO, 0, SEEK_CUR), 4);
 }
 
 TEST(Files, AFailedWriteEndsTheRun) {
