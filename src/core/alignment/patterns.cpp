@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <string_view>
 
 #include "core/alignment/columns.h"
 #include "core/alignment/frequencies.h"
@@ -29,11 +30,25 @@ static void Add_Site(Cseq* cseq, std::string_view column, Pnode* root, const Inp
   ++cseq->n_sites;
 }
 
+// The walk of the prefix tree would refuse the letter as a code, with no word on where it stands.
+// Here its taxon and its site are known, and no_gap has not yet dropped a column for a gap beside
+// it.
+static void Refuse_Foreign_Letters(const std::vector<Seq>& seqs, std::string_view column,
+                                   size_t site, Datatype datatype) {
+  for (size_t taxon = 0; taxon < column.size(); ++taxon) {
+    if (State_Set_Of_Char(column[taxon], datatype) != 0) continue;
+    Tazro_Printf("\n. Unknown character state : %c at position %zu of species %s\n", column[taxon],
+                 site, seqs[taxon].name.c_str());
+    Warn_And_Exit("\n. Init failed (check the data type)\n");
+  }
+}
+
 static Cseq* Collect_Patterns(const std::vector<Seq>& seqs, const Input* io) {
   Cseq* cseq = Make_Empty_Cseq(seqs);
   Pnode* root = Create_Pnode();
   for (size_t site = 0; site < seqs.front().chars.size(); ++site) {
     const std::string column = Column_At(seqs, site);
+    Refuse_Foreign_Letters(seqs, column, site, io->mod->datatype);
     if (io->no_gap && Has_Ambiguous_Char(column, io->mod->datatype)) continue;
     Add_Site(cseq, column, root, io);
   }

@@ -61,9 +61,44 @@ TEST(Patterns, NoGapDropsAmbiguousColumns) {
   EXPECT_FATAL(data.Compress({"AL", "AC"}), "Unknown character state : L");
 }
 
-TEST(Patterns, RefuseACharacterOfAnotherDataType) {
-  EXPECT_FATAL(DataSet({"AC", "AL"}), "Unknown character state : L\n\n. Init failed");
-  EXPECT_FATAL(DataSet({"AC", "AO"}, DATATYPE_AA), "Unknown character state : O");
+// Named by its taxon and its site, counted from 0, in any block, line or case, and also where
+// --no_gap would drop its column for a gap.
+TEST(Patterns, RefuseALetterOfAnotherDataTypeWhereItStands) {
+  const struct {
+    Datatype datatype;
+    SeqLayout layout;
+    bool no_gap;
+    const char *text, *place;
+  } cases[] = {
+      {DATATYPE_NT, SEQ_INTERLEAVED, false, "3 4\na ACGT\nb ACGT\nc ACGL\n",
+       "L at position 3 of species c"},
+      {DATATYPE_AA, SEQ_INTERLEAVED, false, "3 4\na ARND\nb AoND\nc ARND\n",
+       "O at position 1 of species b"},
+      {DATATYPE_NT, SEQ_INTERLEAVED, false, "3 6\na ACG\nb ACG\nc ACG\n\nTTA\nTeA\nTTA\n",
+       "E at position 4 of species b"},
+      {DATATYPE_AA, SEQ_INTERLEAVED, false,
+       "3 6\r\na ARN\r\nb ARN\r\nc ARN\r\n\r\nDDD\r\nDDD\r\nDDO\r\n",
+       "O at position 5 of species c"},
+      {DATATYPE_NT, SEQ_SEQUENTIAL, false, "3 4\na AC\nGT\nb AC\nGT\nc AC\nGq\n",
+       "Q at position 3 of species c"},
+      {DATATYPE_AA, SEQ_SEQUENTIAL, false, "3 4\na O\nRND\nb ARND\nc ARND\n",
+       "O at position 0 of species a"},
+      {DATATYPE_NT, SEQ_INTERLEAVED, true, "3 4\na AC-T\nb ACFT\nc ACGT\n",
+       "F at position 2 of species b"},
+      {DATATYPE_AA, SEQ_SEQUENTIAL, true, "3 4\na A-ND\nb AOND\nc ARND\n",
+       "O at position 1 of species b"},
+      {DATATYPE_NT, SEQ_INTERLEAVED, true, "3 4\na ACGT\nb ACGT\nc ACGp\n",
+       "P at position 3 of species c"},
+  };
+  for (const auto& [datatype, layout, no_gap, text, place] : cases) {
+    DataSet data(datatype);
+    data.io->seq_interleaved = layout;
+    data.io->no_gap = no_gap;
+    EXPECT_FATAL(Compact_Seq(data.Read(text), data.io),
+                 std::string("\n. Unknown character state : ") + place +
+                     "\n\n. Init failed \\(check the data type\\)\n")
+        << text;
+  }
 }
 
 TEST(Patterns, APrefixTreeMayBeDeeperThanTheStack) {
