@@ -12,6 +12,7 @@
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::Key;
 using testing::Not;
 
@@ -44,7 +45,7 @@ TEST(OutputFiles, LieBesideTheSequenceFileAndCarryTheRunId) {
                                      Key("d/a_tazro_boot_trees_A1.txt"), Key("d/a_tazro_lk_A1.txt"),
                                      Key("d/a_tazro_stats_A1.txt"), Key("d/a_tazro_trace_A1.txt"),
                                      Key("d/a_tazro_tree_A1.txt"), Key("d/a_tazro_trees_A1.txt")));
-  EXPECT_THAT(run.files, testing::Each(testing::Pair(testing::_, Not(testing::IsEmpty()))));
+  EXPECT_THAT(run.files, testing::Each(testing::Pair(testing::_, Not(IsEmpty()))));
 }
 
 TEST(OutputFiles, AreReplacedUnlessAppendIsGiven) {
@@ -97,6 +98,25 @@ TEST(OutputFiles, AreLeftAloneByARunThatIsRefused) {
     EXPECT_EQ(run.status, 1) << options;
     EXPECT_THAT(run.console, HasSubstr(message));
     EXPECT_TRUE(run.files == unchanged) << options;
+  }
+}
+
+// The file that a link names is the one made, and the one to take away; the links stay as they
+// were.
+TEST(OutputFiles, ThatARefusedRunMadeThroughALinkGoAndTheLinkStays) {
+  Files files = Primates();
+  files["d/"] = files["a_tazro_stats.txt/"] = "";
+  const std::pair<const char*, Files> cases[] = {
+      {"ln -s d/made a_tazro_tree.txt", {{"a_tazro_tree.txt", "d/made"}}},
+      {"ln -s ../d/made d/link && ln -s d/link a_tazro_tree.txt",
+       {{"a_tazro_tree.txt", "d/link"}, {"d/link", "../d/made"}}},
+  };
+  for (const auto& [prepare, links] : cases) {
+    const Outcome run = Run_Program("-i a", files, "", prepare);
+    EXPECT_EQ(run.status, 1) << prepare;
+    EXPECT_THAT(run.console, HasSubstr("'a_tazro_stats.txt' could not be created"));
+    EXPECT_EQ(run.links, links) << prepare;
+    EXPECT_EQ(run.files.count("d/made"), 0u) << prepare;
   }
 }
 

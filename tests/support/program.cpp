@@ -37,6 +37,14 @@ static Files Files_In(const path& folder) {
   return files;
 }
 
+static Files Links_In(const path& folder) {
+  Files links;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+    if (entry.is_symlink()) links[entry.path().lexically_relative(folder)] = read_symlink(entry);
+  }
+  return links;
+}
+
 // A fresh folder in which the program is to run, holding `files`.
 static path Make_Folder(const Files& files) {
   std::string pattern = testing::TempDir() + "tazro-XXXXXX";
@@ -57,7 +65,7 @@ static std::string Command(const path& folder, const std::string& prepare,
 
 // Takes away the folder of a run that has ended with the shell's `status`.
 static Outcome Finish(const path& folder, int status, const std::string& console) {
-  Outcome outcome{status, console, Files_In(folder)};
+  Outcome outcome{status, console, Files_In(folder), Links_In(folder)};
   remove_all(folder.parent_path());
   // A sanitizer ends the program with the same status as a refusal.
   for (const char* mark : {"Sanitizer", "runtime error:"}) {
