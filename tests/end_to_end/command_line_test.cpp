@@ -120,6 +120,30 @@ TEST(OutputFiles, ThatARefusedRunMadeThroughALinkGoAndTheLinkStays) {
   }
 }
 
+static std::vector<std::string> In_Tmpdir(const Files& files) {
+  std::vector<std::string> names;
+  for (const auto& [name, text] : files) {
+    if (name.starts_with("tmp/")) names.push_back(name);
+  }
+  return names;
+}
+
+// Named pipes that a shell feeds, and a TMPDIR of the test's own, which must stay empty while the
+// run waits at a question after the copies are made, and after it.
+TEST(PipedInputs, LeaveNoCopyInTmpdir) {
+  Files files = Primates();
+  files["tmp/"] = "";
+  const std::string prepare =
+      "export TMPDIR=\"$PWD/tmp\" && mkfifo p q && (cat a >p 2>/dev/null &) && "
+      "(cat t >q 2>/dev/null &)";
+  const Dialogue dialogue = Run_Dialogue("-i p -u q -o n -b 0 -m custom -d aa", files,
+                                         {{"Enter the rate matrix file name > ", ""}}, prepare);
+  ASSERT_EQ(dialogue.files_at_questions.size(), 1u);
+  EXPECT_THAT(In_Tmpdir(dialogue.files_at_questions[0]), IsEmpty());
+  EXPECT_THAT(dialogue.outcome.console, HasSubstr("413 patterns found"));
+  EXPECT_THAT(In_Tmpdir(dialogue.outcome.files), IsEmpty());
+}
+
 TEST(OutputFiles, NeverTakeThePlaceOfAnInput) {
   std::string matrix;
   for (int pair = 0; pair < 190; ++pair) matrix += "1 ";
