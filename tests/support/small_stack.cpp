@@ -8,10 +8,10 @@ static void* Run(void* work) {
   return nullptr;
 }
 
-void On_Small_Stack(const std::function<void()>& work) {
+void On_Small_Stack(const std::function<void()>& work, size_t bytes) {
   pthread_attr_t attributes;
   ASSERT_EQ(pthread_attr_init(&attributes), 0);
-  ASSERT_EQ(pthread_attr_setstacksize(&attributes, SMALL_STACK_BYTES), 0);
+  ASSERT_EQ(pthread_attr_setstacksize(&attributes, bytes), 0);
   pthread_t thread;
   ASSERT_EQ(pthread_create(&thread, &attributes, Run, const_cast<std::function<void()>*>(&work)),
             0);

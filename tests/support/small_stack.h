@@ -7,6 +7,6 @@
 // The room that the work gets, in bytes.
 constexpr size_t SMALL_STACK_BYTES = 64 * 1024;
 
-// Runs `work` to its end on a thread of its own with a stack of SMALL_STACK_BYTES, while the caller
-// waits. A walk that the stack cannot hold ends the whole test program.
-void On_Small_Stack(const std::function<void()>& work);
+// Runs `work` to its end on a thread of its own with a stack of `bytes`, while the caller waits. A
+// walk that the stack cannot hold ends the whole test program.
+void On_Small_Stack(const std::function<void()>& work, size_t bytes = SMALL_STACK_BYTES);

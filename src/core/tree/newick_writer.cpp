@@ -4,6 +4,7 @@
 
 #include "core/base/console.h"
 #include "core/tree/rooted_view.h"
+#include "core/tree/subtree_walk.h"
 
 constexpr size_t MAX_LABELS_WRITTEN = 9;
 constexpr std::string_view LABEL_COUNT_SUFFIX = "_labels";
@@ -38,21 +39,48 @@ static void Append_Branch(const Node* parent, const Node* node, std::string& tex
   text += Format(":%.10f", from_root ? parent->branch_len[Slot_Of(parent, node)] : edge->length);
 }
 
+// Appends the name of a tip, or the "(" that opens the list of an internal node.
+static void Open_Subtree(const Node* node, std::string& text) {
+  if (Is_Tip(node)) {
+    text += node->name;
+  } else {
+    text += '(';
+  }
+}
+
+// Turns the "," after the last member of the list of an internal node into its ")", and appends
+// the branch of the node and a ",".
+static void Close_Subtree(const Node* parent, const Node* node, std::string& text,
+                          const Tree* tree) {
+  if (!Is_Tip(node)) text.back() = ')';
+  if (node->b[0]->length != LEN_UNSET) Append_Branch(parent, node, text, tree);
+  text += ',';
+}
+
+// Appends each subtree around `node`, but for that of `parent`, followed by a ",".
+static void Append_Subtrees(const Node* parent, const Node* node, std::string& text,
+                            const Tree* tree) {
+  Walk_Subtree(
+      parent, node,
+      [&](const Node*, const Node* child) {
+        Open_Subtree(child, text);
+        return true;
+      },
+      [&](const Node* from, const Node* child) { Close_Subtree(from, child, text, tree); },
+      tree->root_edge);
+}
+
 // Appends the subtrees around `node`, but for that of `parent`, in parentheses.
 static void Append_List(const Node* parent, const Node* node, std::string& text, const Tree* tree) {
   text += '(';
-  For_Each_Child(parent, node, tree, [&](const Node* child) { R_wtree(node, child, text, tree); });
+  Append_Subtrees(parent, node, text, tree);
   text.back() = ')';
 }
 
 void R_wtree(const Node* parent, const Node* node, std::string& text, const Tree* tree) {
-  if (Is_Tip(node)) {
-    text += node->name;
-  } else {
-    Append_List(parent, node, text, tree);
-  }
-  if (node->b[0]->length != LEN_UNSET) Append_Branch(parent, node, text, tree);
-  text += ',';
+  Open_Subtree(node, text);
+  Append_Subtrees(parent, node, text, tree);
+  Close_Subtree(parent, node, text, tree);
 }
 
 static bool Has_Three_Neighbours(const Node* node) { return Slot_Of(node, nullptr) == NO_SLOT; }
