@@ -4,6 +4,8 @@
 #include <cstring>
 #include <utility>
 
+#include "core/tree/subtree_walk.h"
+
 constexpr size_t MIN_SPLIT_SIDE = 2;  // every tree splits off a single tip
 
 int Sort_String(const char* first, const char* second) { return std::strcmp(first, second); }
@@ -75,15 +77,20 @@ static void List_Far_Side(const Node* a, Node* d) {
   d->side_tip_names[Slot_Of(d, a)] = names;
 }
 
-static void List_Sides(Node* a, Node* d, const TipOrders& orders) {
+// Lists both sides of the edge a - d, once the sides beyond `d` are listed.
+static void List_Edge_Sides(Node* a, Node* d, const TipOrders& orders) {
   if (Is_Tip(d)) {
     d->side_tips[0].assign(d->is_common ? 1 : 0, d);
     d->side_tip_names[0].assign(d->side_tips[0].size(), d->name.c_str());
   } else {
-    for (int slot : Slots_Away_From(d, a)) List_Sides(d, d->v[slot], orders);
     List_Far_Side(a, d);
   }
   List_Near_Side(a, d, orders);
+}
+
+static void List_Sides(Node* a, Node* d, const TipOrders& orders) {
+  Post_Order_Steps(a, d, [&](Node* from, Node* to) { List_Edge_Sides(from, to, orders); });
+  List_Edge_Sides(a, d, orders);
 }
 
 void Get_Bip(Node* a, Node* d, Tree* tree) {

@@ -5,6 +5,7 @@
 
 #include "core/base/console.h"
 #include "core/base/fatal.h"
+#include "core/tree/subtree_walk.h"
 
 constexpr ErrorCode ENDS_REVERSED = {"utilities", 701};
 constexpr ErrorCode ENDS_NOT_NEIGHBOURS = {"utilities", 702};
@@ -133,11 +134,15 @@ void Connect_One_Edge_To_Two_Nodes(Node* a, Node* d, Edge* edge, Tree* tree) {
   Lay_Edge(edge, a, d);
 }
 
-void Connect_Edges_To_Nodes_Recur(Node* a, Node* d, Tree* tree) {
+static void Connect_Next_Edge(Node* a, Node* d, Tree* tree) {
   Connect_One_Edge_To_Two_Nodes(a, d, tree->edges[tree->next_edge], tree);
   ++tree->next_edge;
-  if (Is_Tip(d)) return;
-  for (int slot : Slots_Away_From(d, a)) Connect_Edges_To_Nodes_Recur(d, d->v[slot], tree);
+}
+
+void Connect_Edges_To_Nodes_Recur(Node* a, Node* d, Tree* tree) {
+  // The walk follows the neighbours alone, so it needs no edge that is still to be connected.
+  Connect_Next_Edge(a, d, tree);
+  Pre_Order_Steps(a, d, [&](Node* from, Node* to) { Connect_Next_Edge(from, to, tree); });
 }
 
 void Clean_Tree_Connections(Tree* tree) {

@@ -22,6 +22,8 @@ void Check_Dirs(const Tree* tree) {
 }
 
 void Check_Path(const Node* a, const Node* d, const Tree* tree) {
-  Tazro_Printf("path---------\n");
-  if (a != d) Check_Path(Neighbour_Toward(a, d, tree), d, tree);
+  for (const Node* node = a;; node = Neighbour_Toward(node, d, tree)) {
+    Tazro_Printf("path---------\n");
+    if (node == d) return;
+  }
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/tree/subtree_walk.h"
 #include "core/tree/walks.h"
 
 static TipLists& Lists_Of(Node* node) {
@@ -41,16 +42,13 @@ static void List_Tips_Beyond(Node* node, Node* neighbour) {
 }
 
 void Get_List_Of_Reachable_Tips_Post(Node* a, Node* d) {
-  if (!Is_Tip(d)) {
-    for (int slot : Slots_Away_From(d, a)) Get_List_Of_Reachable_Tips_Post(d, d->v[slot]);
-  }
+  Post_Order_Steps(a, d, [](Node* from, Node* to) { List_Tips_Beyond(from, to); });
   List_Tips_Beyond(a, d);
 }
 
 void Get_List_Of_Reachable_Tips_Pre(Node* a, Node* d) {
   List_Tips_Beyond(d, a);
-  if (Is_Tip(d)) return;
-  for (int slot : Slots_Away_From(d, a)) Get_List_Of_Reachable_Tips_Pre(d, d->v[slot]);
+  Pre_Order_Steps(a, d, [](Node* from, Node* to) { List_Tips_Beyond(to, from); });
 }
 
 int Compare_List_Of_Reachable_Tips(std::span<Node* const> first, std::span<Node* const> second) {

@@ -4,6 +4,7 @@
 
 #include "core/base/console.h"
 #include "core/tree/construction.h"
+#include "core/tree/subtree_walk.h"
 
 constexpr double ROOT_POS_UNSET = -1.0;
 constexpr double ROOT_POS_MIDDLE = 0.5;
@@ -47,7 +48,8 @@ void Update_Root_Pos(Tree* tree) {
 
 void Update_Ancestors(Node* a, Node* d, const Tree* tree) {
   d->ancestor = a;
-  For_Each_Child(a, d, tree, [&](Node* child) { Update_Ancestors(d, child, tree); });
+  Pre_Order_Steps(
+      a, d, [](Node* from, Node* to) { to->ancestor = from; }, tree->root_edge);
 }
 
 void Dist_To_Root(Tree* tree) {
@@ -60,6 +62,10 @@ void Dist_To_Root(Tree* tree) {
 
 void Dist_To_Root_Pre(const Node* a, Node* d, const Edge* edge, const Tree* tree) {
   if (edge) d->root_dist = a->root_dist + edge->length;
-  For_Each_Child(a, d, tree,
-                 [&](Node* child) { Dist_To_Root_Pre(d, child, Edge_Between(d, child), tree); });
+  Pre_Order_Steps(
+      a, d,
+      [](const Node* from, Node* to) {
+        to->root_dist = from->root_dist + Edge_Between(from, to)->length;
+      },
+      tree->root_edge);
 }
