@@ -20,7 +20,15 @@ void Quicksort(int first, int last, const Key& key, const Exchange& exchange) {
       if (key(first_open) < pivot) exchange(first_equal++, first_open);
       ++first_open;
     }
-    Quicksort(first, first_equal - 1, key, exchange);
-    first = last_open + 1;
+    // Each part is sorted apart from the other, so the order in which they are taken changes
+    // nothing. Only the smaller is sorted by a call, which bounds the depth of the calls by the
+    // logarithm of the number of positions.
+    if (first_equal - first < last - last_open) {
+      Quicksort(first, first_equal - 1, key, exchange);
+      first = last_open + 1;
+    } else {
+      Quicksort(last_open + 1, last, key, exchange);
+      last = first_equal - 1;
+    }
   }
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "numeric/array_sorting.h"
+#include "support/small_stack.h"
 
 using Values = std::vector<double>;
 
@@ -28,6 +29,18 @@ TEST(Sorting, OrdersARangeAndKeepsEachCompanionBesideItsValue) {
     Qksort(values, {}, 0, n - 1);
     EXPECT_TRUE(std::ranges::is_sorted(values));
   }
+}
+
+TEST(Sorting, NeedsLittleStackWhereThePivotsAreTheLargestKeys) {
+  // The keys rise toward the middle, where each pivot is taken, so that most of every range lies
+  // below its pivot.
+  constexpr int N_VALUES = 10000;
+  Values values(N_VALUES);
+  for (int i = 0; i < N_VALUES; ++i) values[i] = -std::min(i, N_VALUES - 1 - i);
+  Values expected = values;
+  std::ranges::sort(expected);
+  On_Small_Stack([&] { Qksort(values, {}, 0, N_VALUES - 1); });
+  EXPECT_EQ(values, expected);
 }
 
 TEST(Sorting, MovesWholeRowsAndLeavesTiesInAFixedOrder) {
