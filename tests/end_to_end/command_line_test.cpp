@@ -211,32 +211,36 @@ static std::string Contents(const std::filesystem::path& name) {
   return text.str();
 }
 
-// Run_Program sends standard output and standard error to one file; here each goes its own way.
+// Run_Program sends standard output and standard error to one file, and takes standard input from
+// another; here each goes its own way.
 TEST(OutputFiles, AreNotWhereTheConsoleGoes) {
   std::string pattern = testing::TempDir() + "tazro-XXXXXX";
   const std::filesystem::path folder = mkdtemp(pattern.data());
   const struct {
-    const char *redirection, *output, *errors, *console;
+    const char *redirection, *output, *also_made, *console;
   } cases[] = {
-      {">a_tazro_stats.txt 2>&1", "a_tazro_stats.txt", "a_tazro_stats.txt", "standard output"},
-      {">>a_tazro_lk.txt 2>/dev/null", "a_tazro_lk.txt", nullptr, "standard output"},
-      {">out 2>a_tazro_tree.txt", "out", "a_tazro_tree.txt", "standard error"},
-      {">out 2>>a_tazro_boot_stats.txt", "out", "a_tazro_boot_stats.txt", "standard error"},
+      {">a_tazro_stats.txt 2>&1", "a_tazro_stats.txt", "a_tazro_stats.txt",
+       "standard output goes to"},
+      {">>a_tazro_lk.txt 2>/dev/null", "a_tazro_lk.txt", nullptr, "standard output goes to"},
+      {">out 2>a_tazro_tree.txt", "out", "a_tazro_tree.txt", "standard error goes to"},
+      {">out 2>>a_tazro_boot_stats.txt", "out", "a_tazro_boot_stats.txt", "standard error goes to"},
+      // <> makes the file that standard input is to come from.
+      {"<>a_tazro_boot_trees.txt >out 2>&1", "out", "a_tazro_boot_trees.txt",
+       "standard input comes from"},
   };
-  for (const auto& [redirection, output, errors, console] : cases) {
+  for (const auto& [redirection, output, also_made, console] : cases) {
     std::ofstream(folder / "a") << Example("primates.phy");
     const std::string command = "cd '" + folder.string() +
                                 "' && '" TAZRO_PROGRAM "' -i a -b 1 --print_site_lnl </dev/null " +
                                 redirection;
     EXPECT_EQ(WEXITSTATUS(std::system(command.c_str())), 1) << redirection;
-    EXPECT_THAT(Contents(folder / output),
-                HasSubstr(std::string("is the file that ") + console + " goes to"));
+    EXPECT_THAT(Contents(folder / output), HasSubstr(std::string("is the file that ") + console));
     std::set<std::string> made;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
       made.insert(entry.path().filename());
     }
     std::set<std::string> expected = {"a", output};
-    if (errors) expected.insert(errors);
+    if (also_made) expected.insert(also_made);
     EXPECT_EQ(made, expected) << redirection;
     for (const std::string& name : made) std::filesystem::remove(folder / name);
   }

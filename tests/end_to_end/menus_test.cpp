@@ -185,18 +185,20 @@ TEST(Menus, ReplaceOrAppendToEachEarlierFile) {
 TEST(Menus, RefuseAnOutputThatIsAnotherFileOfTheRun) {
   Files files = Inputs();
   files[REPORT] = "earlier\n";
-  // The program's console is the file ../console.
+  // The program's console is the file ../console, and its answers come from ../typed.
   const std::tuple<const char*, const char*, const char*> cases[] = {
       {"ln a_tazro_stats.txt a_tazro_tree.txt", "a r a y ", "are one file"},
       {"ln -s a_tazro_stats_x.txt a_tazro_tree_x.txt", "a a r x y ", "are one file"},
       {"ln -s ../console a_tazro_tree.txt", "a r r y ", "the file that standard output goes to"},
+      {"ln ../typed a_tazro_tree.txt", "a r r y ", "the file that standard input comes from"},
       {"ln -sf t a_tazro_stats.txt", "a a + + u u y t ", "input tree file 't' is also an output"},
   };
   for (const auto& [prepare, answers, message] : cases) {
     std::string typed = answers;
     std::ranges::replace(typed, ' ', '\n');
-    // One argument shows the usage text, and leaves the folder as `prepare` made it.
-    const Files before = Run_Program("-h", files, "", prepare).files;
+    // One argument shows the usage text, reads no answer, and leaves the folder as `prepare` made
+    // it.
+    const Files before = Run_Program("-h", files, typed, prepare).files;
     const Outcome run = Run_Program("", files, typed, prepare);
     EXPECT_EQ(run.status, 1) << prepare;
     EXPECT_THAT(run.console, HasSubstr(message)) << prepare;

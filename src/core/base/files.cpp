@@ -163,7 +163,7 @@ bool Same_Output(const std::string& first, const std::string& second) {
   return file && file == Written_File(second);
 }
 
-bool Writes_Into(int descriptor, const std::string& name) {
+bool Is_Open_On(int descriptor, const std::string& name) {
   struct stat status = {};
   if (fstat(descriptor, &status) != 0) return false;
   const std::optional<WrittenFile> file = Regular_File(status);

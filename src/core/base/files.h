@@ -56,8 +56,8 @@ void Make_Rewindable(FILE*& stream, const std::string& name);
 // a pipe that both lead to is no file to be written over.
 bool Same_Output(const std::string& first, const std::string& second);
 
-// True when the open `descriptor` writes into the regular file that `name` leads to.
-bool Writes_Into(int descriptor, const std::string& name);
+// True when the open `descriptor` is on the regular file that writing to `name` would write into.
+bool Is_Open_On(int descriptor, const std::string& name);
 
 // True when the file can be opened for reading, or is a pipe.
 bool Filexists(const std::string& name);

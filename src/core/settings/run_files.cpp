@@ -5,7 +5,6 @@
 #include <cerrno>
 #include <filesystem>
 #include <iterator>
-#include <utility>
 #include <vector>
 
 #include "core/base/console.h"
@@ -82,8 +81,19 @@ std::string Output_Name(const Input* io, const char* suffix) {
   return name;
 }
 
+// The console where it is a file: the answers that the run reads, and the text that it writes.
+struct ConsoleFile {
+  int descriptor;
+  const char *is, *instead;
+};
+constexpr ConsoleFile CONSOLE_FILES[] = {
+    {STDIN_FILENO, "standard input comes from", "take standard input from elsewhere"},
+    {STDOUT_FILENO, "standard output goes to", "send standard output elsewhere"},
+    {STDERR_FILENO, "standard error goes to", "send standard error elsewhere"},
+};
+
 // Two outputs that are one file would be written over each other, and so would an output and the
-// console, where the console goes to a file.
+// console where that is a file: its text, or the answers that the run has still to read.
 static void Refuse_Shared_Outputs(const std::vector<OutputFile>& files) {
   for (auto file = files.begin(); file != files.end(); ++file) {
     if (!file->wanted) continue;
@@ -94,13 +104,11 @@ static void Refuse_Shared_Outputs(const std::vector<OutputFile>& files) {
           "a run ID.\n",
           file->name.c_str(), other->name.c_str()));
     }
-    for (const auto& [descriptor, console] : {std::pair{STDOUT_FILENO, "standard output"},
-                                              std::pair{STDERR_FILENO, "standard error"}}) {
-      if (!Writes_Into(descriptor, file->name)) continue;
-      Warn_And_Exit(
-          Format("\n. Err: the output '%s' of this run is the file that %s goes to. Please send %s "
-                 "elsewhere or use a run ID.\n",
-                 file->name.c_str(), console, console));
+    for (const ConsoleFile& console : CONSOLE_FILES) {
+      if (!Is_Open_On(console.descriptor, file->name)) continue;
+      Warn_And_Exit(Format(
+          "\n. Err: the output '%s' of this run is the file that %s. Please %s or use a run ID.\n",
+          file->name.c_str(), console.is, console.instead));
     }
   }
 }

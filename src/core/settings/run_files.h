@@ -26,7 +26,7 @@ std::string Output_Name(const Input* io, const char* suffix);
 // none of them. Refuses one that is the sequence file, by its name or through a link, and one that
 // is the file that holds the user's trees, unless it is the tree file and is appended to. Refuses
 // two that are one file, through links also where it is yet to be made, and one that is the file
-// that standard output or standard error goes to.
+// that standard input comes from or that standard output or standard error goes to.
 void Name_Output_Files(Input* io);
 
 // Refuses the input file `name`, which `what` describes, when it is one of the outputs that
