@@ -152,7 +152,8 @@ static std::optional<WrittenFile> Written_File(const std::string& name) {
     if (unreadable) return std::nullopt;
     path = path.parent_path() / target;  // which is the target when it is absolute
   }
-  // Of a name that is relative, nothing exists for weakly_canonical to begin with.
+  // weakly_canonical resolves only the part of a path that exists, which of a relative name may be
+  // none.
   path = std::filesystem::weakly_canonical(std::filesystem::absolute(path, unreadable), unreadable);
   if (unreadable) return std::nullopt;
   return WrittenFile{.to_be_made = path};

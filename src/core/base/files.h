@@ -27,8 +27,9 @@ void Close_File(FILE*& stream);
 long Output_End(FILE* stream);
 
 // Needs `stream` open for appending to the file `name`. When that is a regular file that does not
-// end with a line end, writes one, so that what is appended begins a line of its own. A pipe or a
-// device, which cannot be read back, is a stream that goes on where it stands.
+// end with a line end, writes one, so that what is appended begins a line of its own. What cannot
+// be read back, a pipe, a device or a file that may be written but not read, goes on where it
+// stands.
 void Begin_Own_Line(FILE* stream, const std::string& name);
 
 // Takes out of the output `stream` all from `position` on, so that the next text written to it
