@@ -13,6 +13,7 @@
 #include "search/start/prepared_tree.h"
 #include "search/start/start_tree.h"
 #include "support/program.h"
+#include "support/trees.h"
 
 static void Apply_Options(Input* io, const std::string& options) {
   std::istringstream text("tazro " + options);
@@ -53,6 +54,19 @@ Analysis::Analysis(const std::string& alignment, const std::string& newick,
 }
 
 Analysis::~Analysis() { Free_Prepared_Tree(tree); }
+
+static std::string Ladder_Alignment(int n_taxa) {
+  std::vector<std::string> rows;
+  for (int taxon = 0; taxon < n_taxa; ++taxon) {
+    rows.push_back({"ACGT"[taxon % 4], "ACGT"[taxon / 4 % 4], "ACGT"[taxon / 16 % 4], 'A'});
+  }
+  return Phylip(rows);
+}
+
+Ladder::Ladder(int n_taxa, const std::string& options)
+    : Analysis(Ladder_Alignment(n_taxa), Ladder_Newick(n_taxa), options) {
+  for (Edge* edge : Edges(tree)) edge->length = 0.1;
+}
 
 Analysis Load(const std::string& name, const std::string& options) {
   return {Example(name + ".phy"), Example(name + ".nwk"), options};

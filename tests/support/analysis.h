@@ -15,6 +15,12 @@ struct Analysis : DataSet {
   ~Analysis();
 };
 
+// The tree of Ladder_Newick, as deep as a tree of n_taxa can be, with every length at 0.1, and a
+// few sites at which neighbouring tips differ. No likelihood has been computed yet.
+struct Ladder : Analysis {
+  explicit Ladder(int n_taxa, const std::string& options = "");
+};
+
 // The alignment and the tree of that name in examples/.
 Analysis Load(const std::string& name, const std::string& options = "");
 

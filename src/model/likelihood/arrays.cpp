@@ -4,6 +4,7 @@
 
 #include "core/base/fatal.h"
 #include "core/tree/construction.h"
+#include "core/tree/subtree_walk.h"
 #include "model/likelihood/tips.h"
 #include "model/likelihood/workspace.h"
 
@@ -69,8 +70,8 @@ void Free_Partial_Lk(Stamped<double>*& partials) { delete std::exchange(partials
 
 void Make_All_Edges_Lk(const Node* a, const Node* d, const Tree* tree) {
   Make_Edge_Lk(Edge_Between(a, d), tree);
-  if (Is_Tip(d)) return;
-  for (int slot : Slots_Away_From(d, a)) Make_All_Edges_Lk(d, d->v[slot], tree);
+  Pre_Order_Steps(
+      a, d, [&](const Node* from, const Node* to) { Make_Edge_Lk(Edge_Between(from, to), tree); });
 }
 
 void Share_Lk_Struct(const Tree* full, Tree* replicate) {

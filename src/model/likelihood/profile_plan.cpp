@@ -4,6 +4,7 @@
 #include <bit>
 
 #include "core/alignment/states.h"
+#include "core/tree/subtree_walk.h"
 #include "model/likelihood/workspace.h"
 
 struct Planner {
@@ -14,10 +15,16 @@ struct Planner {
 };
 
 static int Count_Tips(const Node* parent, const Node* node, std::vector<int>& tips_beyond) {
-  if (Is_Tip(node)) return tips_beyond[node->num] = 1;
-  const auto [one, other] = Slots_Away_From(node, parent);
-  return tips_beyond[node->num] = Count_Tips(node, node->v[one], tips_beyond) +
-                                  Count_Tips(node, node->v[other], tips_beyond);
+  const auto start = [&](const Node* end) { tips_beyond[end->num] = Is_Tip(end) ? 1 : 0; };
+  start(node);
+  Walk_Subtree(
+      parent, node,
+      [&](const Node*, const Node* to) {
+        start(to);
+        return true;
+      },
+      [&](const Node* from, const Node* to) { tips_beyond[from->num] += tips_beyond[to->num]; });
+  return tips_beyond[node->num];
 }
 
 // The tips on the far side of the edge in `slot`.
@@ -88,16 +95,54 @@ static SubtreeProfiles Plan_Tip(Planner& planner, const Node* tip) {
                   {CODE_STORE, unknown});
 }
 
-// Taking the larger branch first keeps the stores in use to the logarithm of the tips.
-static SubtreeProfiles Plan_Subtree(Planner& planner, const Node* parent, const Node* node) {
-  if (Is_Tip(node)) return Plan_Tip(planner, node);
+// The two branches of `node` away from `parent`, the one with more tips first. Taking it first
+// keeps the stores in use to the logarithm of the tips.
+static std::array<int, 2> Larger_Branch_First(const Planner& planner, const Node* parent,
+                                              const Node* node) {
   auto [larger, smaller] = Slots_Away_From(node, parent);
   if (Tips_Through(planner, node, larger) < Tips_Through(planner, node, smaller)) {
     std::swap(larger, smaller);
   }
-  SubtreeProfiles first = Plan_Subtree(planner, node, node->v[larger]);
-  const SubtreeProfiles second = Plan_Subtree(planner, node, node->v[smaller]);
-  return Add_Step(planner, Edge_Between(node, parent), std::move(first), second);
+  return {larger, smaller};
+}
+
+// A node whose branches are being planned, and how many of them have been.
+struct PlanLevel {
+  const Node* parent;
+  const Node* node;
+  std::array<int, 2> branches;
+  int n_planned;
+};
+
+// Plans each subtree after its two branches, keeping the profiles of a branch until its sibling has
+// been planned too.
+static SubtreeProfiles Plan_Subtree(Planner& planner, const Node* parent, const Node* node) {
+  std::vector<PlanLevel> levels;
+  std::vector<SubtreeProfiles> planned;
+  const auto plan = [&](const Node* from, const Node* to) {
+    if (Is_Tip(to)) {
+      planned.push_back(Plan_Tip(planner, to));
+    } else {
+      levels.push_back({from, to, Larger_Branch_First(planner, from, to), 0});
+    }
+  };
+  plan(parent, node);
+  while (!levels.empty()) {
+    PlanLevel& level = levels.back();
+    if (level.n_planned < 2) {
+      const Node* branch = level.node->v[level.branches[level.n_planned++]];
+      plan(level.node, branch);  // `level` is not used again
+      continue;
+    }
+    const Edge* edge = Edge_Between(level.node, level.parent);
+    levels.pop_back();
+    const SubtreeProfiles second = std::move(planned.back());
+    planned.pop_back();
+    SubtreeProfiles first = std::move(planned.back());
+    planned.pop_back();
+    planned.push_back(Add_Step(planner, edge, std::move(first), second));
+  }
+  return std::move(planned.back());
 }
 
 ProfilePlan Make_Profile_Plan(const Tree* tree) {

@@ -1,6 +1,7 @@
 #include "model/likelihood/sweeps.h"
 
 #include "core/base/console.h"
+#include "core/tree/subtree_walk.h"
 #include "model/likelihood/likelihood.h"
 #include "model/likelihood/partials.h"
 
@@ -19,10 +20,14 @@ double Update_All_Partial_Lk(Edge* edge, Tree* tree) {
   return Lk_At_Given_Edge(edge, tree);
 }
 
-void Print_Lk_Given_Edge_Recurr(const Node* a, const Node* d, Edge* edge, Tree* tree) {
+static void Print_Lk_Given_Edge(Edge* edge, Tree* tree) {
   Tazro_Printf("\n___ Edge %3d (left=%3d rght=%3d) lnL=%f", edge->num, edge->left->num,
                edge->rght->num, Lk_At_Given_Edge(edge, tree));
-  if (Is_Tip(d)) return;
-  for (int slot : Slots_Away_From(d, a))
-    Print_Lk_Given_Edge_Recurr(d, d->v[slot], d->b[slot], tree);
+}
+
+void Print_Lk_Given_Edge_Recurr(const Node* a, const Node* d, Edge* edge, Tree* tree) {
+  Print_Lk_Given_Edge(edge, tree);
+  Pre_Order_Steps(a, d, [&](const Node* from, const Node* to) {
+    Print_Lk_Given_Edge(Edge_Between(from, to), tree);
+  });
 }

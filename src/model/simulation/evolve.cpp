@@ -3,6 +3,7 @@
 #include <span>
 
 #include "core/alignment/states.h"
+#include "core/tree/subtree_walk.h"
 #include "model/substitution/parameters.h"
 #include "model/substitution/transitions.h"
 #include "numeric/random.h"
@@ -53,17 +54,26 @@ void Evolve(Cseq* cseq, Model* mod, Tree* tree) {
   }
 }
 
-void Evolve_Recur(const Node* a, const Node* d, int state_at_a, const Simulation& simulation) {
+// Draws the state at `far` from that at its neighbour `near`, and returns it.
+static int Draw_State(const Node* near, const Node* far, int state_at_near,
+                      const Simulation& simulation) {
   const Model* mod = simulation.mod;
-  Edge* edge = Edge_Between(a, d);
-  const size_t n_states = mod->n_states, row = simulation.rate_class * n_states + state_at_a;
+  Edge* edge = Edge_Between(near, far);
+  const size_t n_states = mod->n_states, row = simulation.rate_class * n_states + state_at_near;
   const int state =
       Pick_State(std::span(simulation.pmats[edge->num]).subspan(row * n_states, n_states));
   if (mod->m4mod_active) Label_Hidden_Class(edge, state, mod->m4mod);
+  if (Is_Tip(far)) Write_State(far, state, simulation);
+  return state;
+}
 
-  if (Is_Tip(d)) {
-    Write_State(d, state, simulation);
-    return;
-  }
-  for (int slot : Slots_Away_From(d, a)) Evolve_Recur(d, d->v[slot], state, simulation);
+void Evolve_Recur(const Node* a, const Node* d, int state_at_a, const Simulation& simulation) {
+  std::vector<int> states = {Draw_State(a, d, state_at_a, simulation)};  // on the way down
+  Walk_Subtree(
+      a, d,
+      [&](const Node* from, const Node* to) {
+        states.push_back(Draw_State(from, to, states.back(), simulation));
+        return true;
+      },
+      [&](const Node*, const Node*) { states.pop_back(); });
 }

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/tree/rooted_view.h"
+#include "core/tree/subtree_walk.h"
 #include "numeric/random.h"
 
 // The first class is only drawn when there is no other.
@@ -13,16 +13,27 @@ static int Draw_Later_Class(int n_classes) {
   return std::min(1 + static_cast<int>(draw * last), last);
 }
 
+// The class of an edge that follows one of class `rate_class`. Scales and labels the edge.
+static int Next_Lineage_Rate(Edge* edge, std::span<const double> multipliers, int rate_class,
+                             double p_keep) {
+  if (Uni() > p_keep) rate_class = Draw_Later_Class(static_cast<int>(multipliers.size()));
+  const double multiplier = multipliers[rate_class];
+  edge->length *= multiplier;
+  edge->labels.emplace_back(multiplier > 1 ? "FAST" : multiplier < 1 ? "SLOW" : "MEDIUM");
+  return rate_class;
+}
+
 void Random_Lineage_Rates(const Node* a, const Node* d, Edge* edge,
                           std::span<const double> multipliers, int rate_class, double p_keep,
                           const Tree* tree) {
-  if (edge) {
-    if (Uni() > p_keep) rate_class = Draw_Later_Class(static_cast<int>(multipliers.size()));
-    const double multiplier = multipliers[rate_class];
-    edge->length *= multiplier;
-    edge->labels.emplace_back(multiplier > 1 ? "FAST" : multiplier < 1 ? "SLOW" : "MEDIUM");
-  }
-  For_Each_Child(a, d, tree, [&](const Node* child) {
-    Random_Lineage_Rates(d, child, Edge_Between(d, child), multipliers, rate_class, p_keep, tree);
-  });
+  if (edge) rate_class = Next_Lineage_Rate(edge, multipliers, rate_class, p_keep);
+  std::vector<int> classes = {rate_class};  // on the way down
+  Walk_Subtree(
+      a, d,
+      [&](const Node* from, const Node* to) {
+        classes.push_back(
+            Next_Lineage_Rate(Edge_Between(from, to), multipliers, classes.back(), p_keep));
+        return true;
+      },
+      [&](const Node*, const Node*) { classes.pop_back(); }, tree->root_edge);
 }

@@ -17,6 +17,7 @@
 #include "support/console.h"
 #include "support/histories.h"
 #include "support/searching.h"
+#include "support/small_stack.h"
 #include "support/trees.h"
 
 using testing::ElementsAre;
@@ -249,6 +250,29 @@ TEST(LikelihoodArrays, CanBeMadeAgainEdgeByEdge) {
   Make_All_Edges_Lk(tree->nodes[0], tree->nodes[0]->v[0], tree);
   Init_P_Lk_Tips(tree);
   EXPECT_EQ(Return_Lk(tree), lnL);
+}
+
+TEST(LikelihoodArrays, AndSweepsFollowATreeDeeperThanTheStack) {
+  constexpr int N_TAXA = 3000;
+  const Ladder ladder(N_TAXA);
+  Tree* tree = ladder.tree;
+  const double lnL = Lk_With_All_Sides(tree);
+  std::string lines;
+  On_Small_Stack([&] {
+    for (Edge* edge : Edges(tree)) Free_Edge_Lk(edge);
+    Node* tip = tree->nodes[0];
+    Make_All_Edges_Lk(tip, tip->v[0], tree);
+    Init_P_Lk_Tips(tree);
+    Lk_With_All_Sides(tree);
+    lines = Console_Output([&] { Print_Lk_Given_Edge_Recurr(tip, tip->v[0], tip->b[0], tree); });
+  });
+  EXPECT_EQ(tree->c_lnL, lnL);
+  const std::string each = Format(" lnL=%f", lnL);
+  int n_printed = 0;
+  for (size_t at = lines.find(each); at != std::string::npos; at = lines.find(each, at + 1)) {
+    ++n_printed;
+  }
+  EXPECT_EQ(n_printed, Edge_Count(N_TAXA));
 }
 
 TEST(TipVectors, MarkTheStatesThatACharacterAllows) {

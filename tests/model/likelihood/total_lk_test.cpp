@@ -10,6 +10,7 @@
 #include "model/likelihood/scratch_side.h"
 #include "search/spr/other_moves.h"
 #include "support/analysis.h"
+#include "support/small_stack.h"
 #include "support/trees.h"
 
 TEST(TotalLk, FollowsEveryChangeThatLkWouldSee) {
@@ -47,6 +48,14 @@ TEST(TotalLk, RescalesADeepTreeOfUnrelatedSequences) {
   for (Edge* edge : Edges(analysis.tree)) edge->length = 2;
   EXPECT_LT(Total_Lk(analysis.tree), 19 * -900);  // far below the smallest double at each site
   EXPECT_NEAR(Total_Lk(analysis.tree), Fresh_Lk(analysis.tree), 1e-8);
+}
+
+TEST(TotalLk, IsThatOfTheSidesOnATreeDeeperThanTheStack) {
+  const Ladder ladder(3000, "-a 0.5");
+  const double by_sides = Return_Lk(ladder.tree);
+  double total = 0;
+  On_Small_Stack([&] { total = Total_Lk(ladder.tree); });
+  EXPECT_NEAR(total, by_sides, 1e-7);
 }
 
 // The fast class fades far below the slow one in the conserved half, yet explains the site best.

@@ -11,6 +11,7 @@
 #include "search/optimise/model_parameters.h"
 #include "support/analysis.h"
 #include "support/console.h"
+#include "support/small_stack.h"
 #include "support/trees.h"
 
 static const char* const FIVE_TAXA = "((t0:0.1,t1:0.3):0.15,t2:0.2,(t3:0.05,t4:0.4):0.1);";
@@ -48,6 +49,35 @@ TEST(Evolve, NeedsOnlyABareTreeAndReplacesCompressedPatterns) {
   EXPECT_EQ(row("t0"), row("t1"));
   EXPECT_NE(row("t0"), row("t2"));
   EXPECT_EQ(row("t2"), row("t4"));
+}
+
+// Over edges of no length, every tip takes the state of the first, whatever its row held before.
+TEST(Evolve, FollowsATreeDeeperThanTheStack) {
+  constexpr int N_TAXA = 3000;
+  const Ladder data(N_TAXA, "-m HKY85 -a 0.5");
+  const OwnedTree bare = Tree_From(Ladder_Newick(N_TAXA));
+  Cseq simulated = *data.cseq;
+  std::srand(1);
+  On_Small_Stack([&] { Evolve(&simulated, data.tree->mod, bare.get()); });
+  for (const Seq& seq : simulated.seqs) ASSERT_EQ(seq.chars, simulated.seqs[0].chars);
+}
+
+TEST(LineageRates, FollowATreeDeeperThanTheStack) {
+  const OwnedTree tree = Tree_From(Ladder_Newick(3000));
+  for (Edge* edge : Edges(tree.get())) edge->length = 1;
+  Console_Output([&] { Add_Root(tree->edges[0], tree.get()); });
+  On_Small_Stack([&] {
+    for (const Node* child : Root_Children(tree.get())) {
+      Random_Lineage_Rates(tree->root_node, child, nullptr, std::vector{0.5, 2.0}, 0, 1,
+                           tree.get());
+    }
+  });
+  for (const Edge* edge : Edges(tree.get())) {
+    const bool is_root = edge == tree->root_edge;
+    ASSERT_EQ(edge->labels,
+              is_root ? std::vector<std::string>{} : std::vector<std::string>{"SLOW"});
+    ASSERT_EQ(edge->length, is_root ? 1 : 0.5);
+  }
 }
 
 TEST(LineageRates, ScaleAndLabelEveryEdgeButTheRootEdge) {
