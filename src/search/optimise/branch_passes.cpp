@@ -1,12 +1,14 @@
 #include "search/optimise/branch_passes.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
+#include <deque>
+#include <vector>
 
 #include "core/base/console.h"
 #include "core/base/fatal.h"
 #include "core/tree/lengths.h"
+#include "core/tree/subtree_walk.h"
 #include "model/likelihood/likelihood.h"
 #include "model/likelihood/partials.h"
 #include "model/likelihood/scratch_side.h"
@@ -25,16 +27,26 @@ static void Optimize_Over_All_Lengths(Edge* edge, Tree* tree) {
   Warn_And_Exit("\n. Err. in Optimize_Br_Len_Serie\n");
 }
 
+// Going out across an edge, the side at its near end is computed from the new lengths behind it, on
+// spare arrays; coming back, the side at its far end is computed from the new lengths beyond it.
 void Optimize_Br_Len_Serie(const Node* a, Node* d, Tree* tree) {
   Edge* edge = Edge_Between(a, d);
   Optimize_Over_All_Lengths(edge, tree);
-  if (Is_Tip(d)) return;
-  for (int slot : Slots_Away_From(d, a)) {
-    const ScratchSide near_side(tree, d->b[slot], d);
-    Update_P_Lk(tree, d->b[slot], d);
-    Optimize_Br_Len_Serie(d, d->v[slot], tree);
-  }
-  if (!Is_Tip(a)) Update_P_Lk(tree, edge, d);
+  std::deque<ScratchSide> near_sides;  // one for each step on the way
+  Walk_Subtree(
+      a, d,
+      [&](Node* near, const Node* far) {
+        Edge* step = Edge_Between(near, far);
+        near_sides.emplace_back(tree, step, near);
+        Update_P_Lk(tree, step, near);
+        Optimize_Over_All_Lengths(step, tree);
+        return true;
+      },
+      [&](const Node* near, Node* far) {
+        if (!Is_Tip(far)) Update_P_Lk(tree, Edge_Between(near, far), far);
+        near_sides.pop_back();
+      });
+  if (!Is_Tip(a) && !Is_Tip(d)) Update_P_Lk(tree, edge, d);
 }
 
 double Optimize_All_Lengths(Tree* tree, int first_tip) {
@@ -44,17 +56,27 @@ double Optimize_All_Lengths(Tree* tree, int first_tip) {
   return tree->c_lnL;
 }
 
+// Joins the two branches of a node, whose paths to their nearest tips are the last two `paths`, and
+// lowers `closest` to the path between those tips. Returns the shorter path.
+static double Join_Branches(std::vector<double>& paths, double& closest) {
+  const double second = paths.back();
+  paths.pop_back();
+  const double first = paths.back();
+  paths.pop_back();
+  closest = std::min(closest, first + second);
+  return std::min(first, second);
+}
+
 // The path from d to the nearest tip beyond it, seen from a; 0 if d is a tip. Lowers `closest` to
 // the shortest path between two tips beyond d.
 static double Nearest_Tip(const Node* a, const Node* d, double& closest) {
   if (Is_Tip(d)) return 0;
-  std::array<double, 2> nearest = {};
-  const std::array<int, 2> slots = Slots_Away_From(d, a);
-  for (int k = 0; k < 2; ++k) {
-    nearest[k] = d->b[slots[k]]->length + Nearest_Tip(d, d->v[slots[k]], closest);
-  }
-  closest = std::min(closest, nearest[0] + nearest[1]);
-  return std::min(nearest[0], nearest[1]);
+  std::vector<double> paths;  // from each branch walked whose sibling is not yet, through its edge
+  Post_Order_Steps(a, d, [&](const Node* from, const Node* to) {
+    const double beyond = Is_Tip(to) ? 0 : Join_Branches(paths, closest);
+    paths.push_back(Edge_Between(from, to)->length + beyond);
+  });
+  return Join_Branches(paths, closest);
 }
 
 // The shortest path between two tips of the tree.

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "core/base/console.h"
+#include "core/tree/subtree_walk.h"
 #include "model/likelihood/likelihood.h"
 #include "model/likelihood/sweeps.h"
 #include "numeric/inverse.h"
@@ -107,14 +108,21 @@ std::vector<double> Hessian(Tree* tree) {
   return Spread_Over_Edges(cells, measurable, Edge_Count(tree->n_taxa));
 }
 
-void Recurr_Hessian(Node* a, Node* d, int sign, std::span<double> lnL, Tree* tree, double eps) {
-  Edge* edge = Edge_Between(a, d);
-  Get_All_Partial_Lk_Scale(tree, edge, a);
+// Refreshes the side at `near` of its edge to `far`, and scores the edge moved alone.
+static void Lk_With_Edge_Moved(Node* near, const Node* far, int sign, std::span<double> lnL,
+                               Tree* tree, double eps) {
+  Edge* edge = Edge_Between(near, far);
+  Get_All_Partial_Lk_Scale(tree, edge, near);
   const double length = std::exchange(edge->length, Moved_Length(edge->length, sign, eps));
   lnL[edge->num] = Lk_At_Given_Edge(edge, tree);
   edge->length = length;
-  if (Is_Tip(d)) return;
-  for (int slot : Slots_Away_From(d, a)) Recurr_Hessian(d, d->v[slot], sign, lnL, tree, eps);
+}
+
+void Recurr_Hessian(Node* a, Node* d, int sign, std::span<double> lnL, Tree* tree, double eps) {
+  Lk_With_Edge_Moved(a, d, sign, lnL, tree, eps);
+  Pre_Order_Steps(a, d, [&](Node* from, const Node* to) {
+    Lk_With_Edge_Moved(from, to, sign, lnL, tree, eps);
+  });
 }
 
 static void Refit_To_Resampled_Sites(const std::vector<int>& sites, Tree* tree) {

@@ -1,6 +1,7 @@
 #include "search/start/bionj.h"
 
 #include "core/tree/construction.h"
+#include "core/tree/subtree_walk.h"
 
 static Node* Next_Inner_Node(const Mat* mat) {
   Node* node = mat->nj_tree->nodes[mat->next_inner_num];
@@ -57,15 +58,28 @@ void Bionj(Mat* mat) {
   Finish(mat);
 }
 
-int Bionj_Br_Length_Post(const Node* from, Node* node, Mat* mat) {
-  if (Is_Tip(node)) return node->num;
-  const auto [first, second] = Slots_Away_From(node, from);
-  const int x = Bionj_Br_Length_Post(node, node->v[first], mat);
-  const int y = Bionj_Br_Length_Post(node, node->v[second], mat);
+// Joins the slots that stand for the two branches of `node` away from `from`, which are the last
+// two of `standing`, and gives their edges the lengths of the join. Returns the joined slot.
+static int Join_Branches(const Node* from, Node* node, std::vector<int>& standing, Mat* mat) {
+  const int y = standing.back();
+  standing.pop_back();
+  const int x = standing.back();
+  standing.pop_back();
   const Join join = Join_Slots(mat, x, y);
+  const auto [first, second] = Slots_Away_From(node, from);
   node->b[first]->length = join.length_x;
   node->b[second]->length = join.length_y;
   return x;
+}
+
+int Bionj_Br_Length_Post(const Node* from, Node* node, Mat* mat) {
+  if (Is_Tip(node)) return node->num;
+  std::vector<int> standing;  // for each branch walked whose sibling is not yet
+  Post_Order_Steps(from, node, [&](Node* parent, Node* child) {
+    const int slot = Is_Tip(child) ? child->num : Join_Branches(parent, child, standing, mat);
+    standing.push_back(slot);
+  });
+  return Join_Branches(from, node, standing, mat);
 }
 
 void Bionj_Br_Length(Mat* mat) {

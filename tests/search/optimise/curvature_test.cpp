@@ -12,6 +12,7 @@
 #include "support/analysis.h"
 #include "support/console.h"
 #include "support/simulation.h"
+#include "support/small_stack.h"
 
 static double Whole_Tree_Derivative(Tree* tree, Edge* one, Edge* other) {
   constexpr double STEP = 1e-4;
@@ -65,6 +66,24 @@ TEST(Hessian, KeepsEdgesOfAlmostNoLengthFromSpoilingTheOthers) {
       EXPECT_NEAR(inverse[EDGES_IN_BOTH[k] * (9 + 1)] / expected[k * (5 + 1)], 1, 1e-3) << length;
     }
     for (int k : {2, 3, 5, 6}) EXPECT_EQ(inverse[k * (9 + 1)], 0) << length;
+  }
+}
+
+TEST(Hessian, MovesEachEdgeOfATreeDeeperThanTheStackAlone) {
+  constexpr int N_TAXA = 3000;
+  const Ladder ladder(N_TAXA, "-c 1");
+  Tree* tree = ladder.tree;
+  Lk_With_All_Sides(tree);
+  std::vector<double> lnL(Edges(tree).size());
+  Node* tip = tree->nodes[0];
+  On_Small_Stack([&] { Recurr_Hessian(tip, tip->v[0], 1, lnL, tree, 1); });
+  std::vector<Edge*> checked;  // the farthest, and a few on the way
+  for (const Node* last : Tips(tree).last(2)) checked.push_back(last->b[0]);
+  for (size_t num = 0; num < tree->edges.size(); num += 500) checked.push_back(tree->edges[num]);
+  for (Edge* edge : checked) {
+    edge->length *= 2;
+    EXPECT_NEAR(lnL[edge->num], Fresh_Lk(tree), 1e-7) << edge->num;
+    edge->length /= 2;
   }
 }
 

@@ -12,6 +12,7 @@
 #include "support/console.h"
 #include "support/searching.h"
 #include "support/simulation.h"
+#include "support/small_stack.h"
 
 // Two sequences that differ at a quarter of their sites, with a short edge between them.
 struct OneBranch : testing::Test {
@@ -130,6 +131,17 @@ TEST(BranchPasses, GainAndKeepTheLikelihoodRight) {
   }
 }
 
+TEST(BranchPasses, FollowATreeDeeperThanTheStack) {
+  const Ladder ladder(3000, "-c 1");
+  Tree* tree = ladder.tree;
+  const double before = Lk_With_All_Sides(tree);
+  On_Small_Stack([&] {
+    for (int first_tip : {0, tree->n_taxa - 1}) Optimize_All_Lengths(tree, first_tip);
+  });
+  EXPECT_GT(tree->c_lnL, before + 1);
+  EXPECT_NEAR(tree->c_lnL, Fresh_Lk(tree), 1e-6);
+}
+
 // Long lengths are the search's to mend; only lengths that no data can have are fitted before it.
 TEST(BranchPasses, FitAUserTreeFirstOnlyIfNoDataCanHaveItsLengths) {
   const struct {
@@ -153,6 +165,25 @@ TEST(BranchPasses, FitAUserTreeFirstOnlyIfNoDataCanHaveItsLengths) {
     const auto lengths = Lengths_By_Split(tree);
     Fit_Overlong_User_Tree(tree);
     EXPECT_EQ(Lengths_By_Split(tree) != lengths, fitted) << title;
+  }
+}
+
+// The two closest tips are the last two of the ladder, as far from the first as can be.
+TEST(BranchPasses, FindTheClosestTipsOfATreeDeeperThanTheStack) {
+  const auto lengths = [](const Tree* tree) {
+    std::vector<double> by_edge;
+    for (const Edge* edge : Edges(tree)) by_edge.push_back(edge->length);
+    return by_edge;
+  };
+  for (const double closest_edges : {4.0, 0.01}) {
+    const Ladder ladder(1000);
+    ladder.io->start_tree_kind = START_TREE_USER;
+    Tree* tree = ladder.tree;
+    for (Edge* edge : Edges(tree)) edge->length = 4;
+    for (const Node* tip : Tips(tree).last(2)) tip->b[0]->length = closest_edges;
+    const std::vector<double> before = lengths(tree);
+    On_Small_Stack([&] { Fit_Overlong_User_Tree(tree); });
+    EXPECT_EQ(lengths(tree) != before, closest_edges == 4) << closest_edges;
   }
 }
 

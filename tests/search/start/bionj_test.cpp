@@ -9,6 +9,7 @@
 #include "search/start/missing_distance_search.h"
 #include "search/start/missing_distances.h"
 #include "support/console.h"
+#include "support/small_stack.h"
 #include "support/trees.h"
 
 static void Measure_Paths(const Node* from, const Node* node, double length,
@@ -69,6 +70,18 @@ TEST(Bionj, RecoversATreeAndItsLengthsFromItsPaths) {
     Bionj_Br_Length(&mat);
     Expect_Paths(truth.get(), paths);
   }
+}
+
+TEST(Bionj, FitsTheLengthsOfATreeDeeperThanTheStack) {
+  const OwnedTree ladder = Tree_From(Ladder_Newick(1000));
+  for (Edge* edge : Edges(ladder.get())) edge->length = (1 + edge->num % 5) / 8.0;
+  const SquareMatrix paths = Path_Lengths(ladder.get());
+  for (Edge* edge : Edges(ladder.get())) edge->length = LEN_UNSET;
+  Mat mat = Mat_Holding(paths);
+  mat.nj_tree = ladder.get();
+  mat.use_variance = false;
+  On_Small_Stack([&] { Bionj_Br_Length(&mat); });
+  Expect_Paths(ladder.get(), paths);
 }
 
 // Path lengths give the same tree under any weight, so this one is worked by hand.
