@@ -1,9 +1,11 @@
 #include "search/spr/regraft_tests.h"
 
+#include <deque>
 #include <optional>
 
 #include "core/base/console.h"
 #include "core/tree/edits.h"
+#include "core/tree/subtree_walk.h"
 #include "model/likelihood/likelihood.h"
 #include "model/likelihood/partials.h"
 #include "model/likelihood/scratch_side.h"
@@ -71,24 +73,37 @@ void Test_All_Spr_Targets(Edge* edge, Node* link, Tree* tree) {
   tree->c_lnL = lnL;
 }
 
-void Test_One_Spr_Target_Recur(const Node* from, Node* node, PrunedSubtree& subtree, Tree* tree) {
-  if (subtree.place_found || Is_Tip(node)) return;
+// Takes the walk on across the edge from `near` to `far`: refreshes the side at `near`, which then
+// holds the rest of the tree, and tests the edge if it lies within the depth window. Says whether
+// the walk is to go beyond `far`.
+static bool Step_To_Target(Node* near, Node* far, PrunedSubtree& subtree, Tree* tree) {
   const Optimiz* optim = tree->mod->optim;
-  for (int slot : Slots_Away_From(node, from)) {
-    std::optional<ScratchSide> near_side;
-    if (By_Likelihood(tree)) near_side.emplace(tree, node->b[slot], node);
-    Update_Side(tree, node->b[slot], node);
-    const int depth = ++tree->path_depth;
-    tree->path_nodes[depth] = node->v[slot];
-    if (depth >= optim->min_regraft_depth && depth <= optim->max_regraft_depth) {
-      const double lnL = Test_One_Spr_Target(node->b[slot], subtree, tree);
-      if (lnL > tree->search_best_lnL + optim->min_diff_lk_move) subtree.place_found = true;
-    }
-    if (depth < optim->max_regraft_depth) {
-      Test_One_Spr_Target_Recur(node, node->v[slot], subtree, tree);
-    }
-    --tree->path_depth;
+  Edge* target = Edge_Between(near, far);
+  Update_Side(tree, target, near);
+  const int depth = ++tree->path_depth;
+  tree->path_nodes[depth] = far;
+  if (depth >= optim->min_regraft_depth && depth <= optim->max_regraft_depth) {
+    const double lnL = Test_One_Spr_Target(target, subtree, tree);
+    if (lnL > tree->search_best_lnL + optim->min_diff_lk_move) subtree.place_found = true;
   }
+  return depth < optim->max_regraft_depth && !subtree.place_found;
+}
+
+// The side refreshed at each step lives on spare arrays until the walk comes back across the edge.
+void Test_One_Spr_Target_Recur(const Node* from, Node* node, PrunedSubtree& subtree, Tree* tree) {
+  if (subtree.place_found) return;
+  std::deque<std::optional<ScratchSide>> near_sides;  // one for each step on the way
+  Walk_Subtree(
+      from, node,
+      [&](Node* near, Node* far) {
+        std::optional<ScratchSide>& near_side = near_sides.emplace_back();
+        if (By_Likelihood(tree)) near_side.emplace(tree, Edge_Between(near, far), near);
+        return Step_To_Target(near, far, subtree, tree);
+      },
+      [&](Node*, Node*) {
+        --tree->path_depth;
+        near_sides.pop_back();
+      });
 }
 
 double Test_One_Spr_Target(Edge* target, const PrunedSubtree& subtree, Tree* tree) {

@@ -9,6 +9,7 @@
 #include "search/spr/regraft_tests.h"
 #include "support/console.h"
 #include "support/searching.h"
+#include "support/small_stack.h"
 #include "support/trees.h"
 
 // TRUE_TREE with t7 in the wrong place, four edges from where it belongs.
@@ -53,6 +54,38 @@ TEST(RegraftTests, ScoreEveryPlaceWithinReachAsTheWholeTreeWould) {
     Record_Br_Len(tree);
     for (const SprMove* move : moves) {
       EXPECT_TRUE(Check_Spr_Move_Validity(move));
+      const PrunePoint origin = Move_Subtree(move);
+      EXPECT_EQ(Fresh_Pars(tree), move->move_pars);
+      Undo_Move(move, origin, tree);
+    }
+  }
+}
+
+// Pruned from the end of the ladder, t0 can go to any edge but the three around it. Once a place
+// beats the best tree, the walk goes no deeper, but still tests the edge beside it.
+TEST(RegraftTests, WalkATreeDeeperThanTheStack) {
+  constexpr int N_TAXA = 2000;
+  const struct {
+    bool by_likelihood;
+    double best_lnL;
+    int n_tested;
+  } cases[] = {
+      {false, 0, Edge_Count(N_TAXA) - 3}, {true, 0, Edge_Count(N_TAXA) - 3}, {true, -HUGE_VAL, 2}};
+  for (const auto& [by_likelihood, best_lnL, n_tested] : cases) {
+    const Ladder ladder(N_TAXA);
+    Tree* tree = ladder.tree;
+    tree->mod->optim->lk_scored_regrafts = by_likelihood;
+    tree->mod->optim->max_regraft_depth = Edge_Count(N_TAXA);
+    Make_Current(tree);
+    tree->search_best_lnL = best_lnL;
+    Reset_Spr_List(tree);
+    Edge* edge = Tip_Named(tree, "t0")->b[0];
+    On_Small_Stack([&] { Test_All_Spr_Targets(edge, edge->left, tree); });
+    EXPECT_EQ(tree->n_spr_tested, n_tested);
+    (by_likelihood ? Expect_Lk_Current : Expect_Pars_Current)(tree);
+    if (by_likelihood) continue;
+    const std::span<SprMove*> moves = Ranked_Moves(tree);
+    for (const SprMove* move : {moves[0], moves[n_tested / 2], moves[n_tested - 1]}) {
       const PrunePoint origin = Move_Subtree(move);
       EXPECT_EQ(Fresh_Pars(tree), move->move_pars);
       Undo_Move(move, origin, tree);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "core/tree/subtree_walk.h"
 #include "search/spr/candidates/ranking.h"
 #include "search/spr/candidates/subtree_distances.h"
 
@@ -61,21 +62,36 @@ void Calc_Tree_Length(Edge* edge, Node* prune_node, CandidateSearch* search) {
   }
 }
 
+// The neighbour of `node` other than `parent` and `child`.
+static Node* Sibling_Of(const Node* child, const Node* node, const Node* parent) {
+  const auto [first, second] = Slots_Away_From(node, parent);
+  return node->v[first] == child ? node->v[second] : node->v[first];
+}
+
+// What the walk carries beyond the target of `cand`.
+static DistanceWalk Walk_Beyond(const DistanceWalk& walk, const SprCand& cand) {
+  return {.prune_edge = walk.prune_edge,
+          .left_behind = walk.left_behind,
+          .dist_behind = cand.dist_half_sum,
+          .score_two_back = walk.score_one_back,
+          .score_one_back = cand.dist_score};
+}
+
 void Tree_Length(const DistanceWalk& walk, CandidateSearch* search) {
   std::vector<Node*>& path = search->path;
-  if (Is_Tip(path.back())) return;
-  for (const auto& [far, sibling] : Ways_On(path.back(), path[path.size() - 2])) {
-    path.push_back(far);
-    const SprCand cand = Scored_Regraft(walk, sibling, search);
-    Offer(cand, search->rgrft_cand, search->n_rgrft, &SprCand::dist_score);
-    if (cand.depth < search->max_dist) {
-      Tree_Length({.prune_edge = walk.prune_edge,
-                   .left_behind = walk.left_behind,
-                   .dist_behind = cand.dist_half_sum,
-                   .score_two_back = walk.score_one_back,
-                   .score_one_back = cand.dist_score},
-                  search);
-    }
-    path.pop_back();
-  }
+  std::vector<DistanceWalk> walks = {walk};  // for each depth on the way
+  Walk_Subtree(
+      path[path.size() - 2], path.back(),
+      [&](Node* node, Node* far) {
+        Node* sibling = Sibling_Of(far, node, path[path.size() - 2]);
+        path.push_back(far);
+        const SprCand cand = Scored_Regraft(walks.back(), sibling, search);
+        Offer(cand, search->rgrft_cand, search->n_rgrft, &SprCand::dist_score);
+        walks.push_back(Walk_Beyond(walks.back(), cand));
+        return cand.depth < search->max_dist;
+      },
+      [&](Node*, Node*) {
+        walks.pop_back();
+        path.pop_back();
+      });
 }

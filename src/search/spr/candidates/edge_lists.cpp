@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/tree/sides.h"
+#include "core/tree/subtree_walk.h"
 
 void Get_List_Of_Adjacent_Targets(const Node* a, Node* d, std::vector<Target>& targets) {
   Pre_Order_Sides(a, d, [&](Edge* edge, const Node* near) {
@@ -15,14 +16,17 @@ void Get_List_Of_Target_Edges(const Node* a, Node* d, std::vector<Edge*>& edges)
 }
 
 void Get_Dist_Btw_Edges(const Node* a, const Node* d) {
-  if (Is_Tip(d)) return;
-  const Edge* parent = Edge_Between(a, d);
-  for (int slot : Slots_Away_From(d, a)) {
-    Edge* edge = d->b[slot];
-    edge->topo_dist = parent->topo_dist + 1;
-    edge->len_dist = parent->len_dist + edge->length / 2;
-    Get_Dist_Btw_Edges(d, d->v[slot]);
-  }
+  std::vector<const Edge*> path = {Edge_Between(a, d)};  // the edges on the way to the step taken
+  Walk_Subtree(
+      a, d,
+      [&](const Node* from, const Node* to) {
+        Edge* edge = Edge_Between(from, to);
+        edge->topo_dist = path.back()->topo_dist + 1;
+        edge->len_dist = path.back()->len_dist + edge->length / 2;
+        path.push_back(edge);
+        return true;
+      },
+      [&](const Node*, const Node*) { path.pop_back(); });
 }
 
 void Sort_List_Of_Adjacent_Targets(std::span<Edge*> edges) {

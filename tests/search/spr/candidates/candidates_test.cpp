@@ -17,6 +17,7 @@
 #include "support/analysis.h"
 #include "support/console.h"
 #include "support/program.h"
+#include "support/small_stack.h"
 #include "support/trees.h"
 
 constexpr const char* LIST_EVERYTHING = " --n_rgrft 1000 --max_dist 1000";
@@ -277,4 +278,39 @@ TEST(CandidateSearch, ReportsItsProgressAndItsFailures) {
   EXPECT_THAT(Console_Output([&] { Optim_SPR(run.search, 0, SPR_ONE_MOVE); }),
               testing::MatchesRegex("\n\n. Starting SPR moves...\n(\n[^\n]*] topology){3}"
                                     "\n\n. Number of SPR moves: 1\n"));
+}
+
+// Distances that grow by 1/64 from one tip of the ladder to the next, so that the balanced average
+// from its last tip, where each tip counts half as much as the one after it, is exact.
+TEST(CandidateSearch, ListsTheRegraftsOfATreeDeeperThanTheStack) {
+  constexpr int N_TAXA = 1500;
+  const OwnedTree tree = Tree_From(Ladder_Newick(N_TAXA));
+  std::vector<Node*> tip;  // by taxon
+  for (int k = 0; k < N_TAXA; ++k) tip.push_back(Tip_Named(tree.get(), Format("t%d", k)));
+  Mat seq_dist;
+  seq_dist.distances.assign(N_TAXA, std::vector<double>(N_TAXA));
+  for (int k = 0; k < N_TAXA; ++k) {
+    for (int j = 0; j < N_TAXA; ++j)
+      seq_dist.distances[tip[k]->num][tip[j]->num] = std::abs(k - j) / 64.0;
+  }
+  CandidateSearch search;
+  search.tree = tree.get();
+  search.n_rgrft = Edge_Count(N_TAXA);
+  search.max_dist = N_TAXA;
+  search.seq_dist = &seq_dist;
+  search.subtree_dist.assign(tree->nodes.size(), std::vector<double>(tree->nodes.size()));
+  On_Small_Stack([&] {
+    Refresh_Subtree_Distances(&search);
+    Calc_Tree_Length(tip[0]->b[0], tip[0]->v[0], &search);
+  });
+  // Past t1, the walk from the neighbour of t0 takes every edge of the ladder but the three at t0.
+  EXPECT_EQ(search.rgrft_cand.size(), Edge_Count(N_TAXA) - 3);
+  EXPECT_EQ(std::ranges::max(search.rgrft_cand, {}, &SprCand::depth).depth, N_TAXA - 3);
+
+  double balanced = 0;
+  for (int k = 0; k < N_TAXA - 1; ++k) {
+    balanced += std::ldexp((N_TAXA - 1 - k) / 64.0, -(N_TAXA - 1 - std::max(k, 1)));
+  }
+  const Node* last = tip[N_TAXA - 1];
+  EXPECT_EQ(Subtree_Dist(&search, last, last->v[0]), balanced);
 }
