@@ -1,30 +1,38 @@
 #include "core/tree/directions.h"
 
-#include <algorithm>
 #include <utility>
 
-// Fills the rows of `node` and of all beyond it, whose numbers it appends to `visited`. A subtree
-// is thus a stretch of `visited`, and whatever is outside it lies toward the parent.
-static void Fill_Rows(const Node* parent, const Node* node, std::vector<int>& visited, Tree* tree) {
-  visited.push_back(node->num);
+#include "core/tree/subtree_walk.h"
+
+// Gives `node`, reached from `parent`, the next place.
+static void Reach(const Node* parent, const Node* node, uint32_t& next, DirTable& table) {
+  WalkPlace& at = table.places[node->num];
+  at.place = next++;
+  at.up = static_cast<uint8_t>(Slot_Of(node, parent));
   if (Is_Tip(node)) return;
-  const std::span<uint8_t> row = tree->dir_table[node->num];
-  std::ranges::fill(row, static_cast<uint8_t>(Slot_Of(node, parent)));
-  row[node->num] = 0;
-  for (int slot : Slots_Away_From(node, parent)) {
-    const size_t start = visited.size();
-    Fill_Rows(node, node->v[slot], visited, tree);
-    for (int num : std::span(visited).subspan(start)) row[num] = static_cast<uint8_t>(slot);
-  }
+  const auto [near, far] = Other_Slots(at.up);
+  at.near = static_cast<uint8_t>(near);
+  at.far = static_cast<uint8_t>(far);
 }
 
 void Fill_Dir_Table(Tree* tree) {
-  const size_t n_nodes = tree->nodes.size();
-  // The rows of the tips stay at 0, their only slot.
-  tree->dir_table.resize(n_nodes, std::vector<uint8_t>(n_nodes));
-  std::vector<int> visited;
-  visited.reserve(n_nodes);
-  Fill_Rows(tree->nodes[0], tree->nodes[0]->v[0], visited, tree);
+  DirTable& table = tree->dir_table;
+  table.places.assign(tree->nodes.size(), {});
+  const Node* tip = tree->nodes[0];
+  const Node* start = tip->v[0];
+  // Tip 0 keeps place 0, and its only slot, 0, leads everywhere.
+  uint32_t next = 1;
+  Reach(tip, start, next, table);
+  Walk_Subtree(
+      tip, start,
+      [&](const Node* from, const Node* to) {
+        WalkPlace& at = table.places[from->num];
+        if (from->v[at.far] == to) at.far_from = next;
+        Reach(from, to, next, table);
+        return true;
+      },
+      [&](const Node*, const Node* to) { table.places[to->num].last = next - 1; });
+  table.places[start->num].last = next - 1;
 }
 
 static void Order_Slots(const Node* end, int& first, int& second) {

@@ -3,12 +3,13 @@
 
 #include "core/tree/tree.h"
 
-// Sizes and fills dir_table for the present topology. Edits do not keep the table up to date.
+// Fills dir_table for the present topology of a connected tree, in one walk. Edits do not keep the
+// table up to date.
 void Fill_Dir_Table(Tree* tree);
 
 // The neighbour of `from` in the slot that led toward `to` when the table was last filled.
 inline Node* Neighbour_Toward(const Node* from, const Node* to, const Tree* tree) {
-  return from->v[tree->dir_table[from->num][to->num]];
+  return from->v[tree->dir_table.Slot(from->num, to->num)];
 }
 
 // At each internal end of the edge, puts the slot of the higher-numbered neighbour first: in dir_v1

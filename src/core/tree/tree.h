@@ -17,6 +17,7 @@
 #include "core/base/limits.h"
 #include "core/base/stamped.h"
 #include "core/settings/input.h"
+#include "core/tree/direction_table.h"
 
 struct Edge;
 struct Mat;
@@ -134,7 +135,7 @@ struct Tree {
   bool has_lengths = false;  // the text it was read from gave at least one
   bool has_bip = false;
   // [i][j] = the slot of node i that leads toward node j, as of the last Fill_Dir_Table.
-  std::vector<std::vector<uint8_t>> dir_table;
+  DirTable dir_table;
 
   // What the tree is scored on. Not owned.
   Model* mod = nullptr;
