@@ -3,5 +3,7 @@
 
 #include "core/tree/tree.h"
 
-// Prints the estimate for a prepared tree. Unless quiet, asks before going on with a large one.
+// Prints the memory that a run on a prepared tree will hold at its peak: all its sides computed,
+// the spare sides of a search, the distances that the tree was built from and the bipartitions
+// of a bootstrap. Unless quiet, asks before going on with a large estimate.
 void Check_Memory_Amount(const Tree* tree);

@@ -406,10 +406,40 @@ TEST(Run, AsksBeforeALargeAnalysisUnlessQuiet) {
     EXPECT_EQ(run.status, goes_on ? 0 : 1) << answer;
     EXPECT_EQ(run.files.contains(TREE_FILE), goes_on) << answer;
     EXPECT_THAT(run.console,
-                HasSubstr("\n. WARNING: this analysis requires at least 280 Mo of memory "
+                HasSubstr("\n. WARNING: this analysis requires at least 400 Mo of memory "
                           "space.\n\n. Do you really want to continue ? [Y/n] "));
     EXPECT_EQ(run.console.find("input ended") != std::string::npos, answer[0] == '\0') << answer;
   }
   EXPECT_THAT(Analyse("-c 700 -o n -b 0 --quiet", files).console,
-              testing::AllOf(HasSubstr("280 Mo"), Not(HasSubstr("[Y/n]"))));
+              testing::AllOf(HasSubstr("400 Mo"), Not(HasSubstr("[Y/n]"))));
+}
+
+// Rows that share no history.
+static std::vector<std::string> Random_Rows(int n_rows, int length, std::mt19937& random) {
+  std::vector<std::string> rows(n_rows, std::string(length, ' '));
+  for (std::string& row : rows) std::ranges::generate(row, [&] { return "ACGT"[random() % 4]; });
+  return rows;
+}
+
+// Within a third: for many taxa with few patterns, where the records of the nodes and edges count,
+// for a start from distances, whose matrices the tree keeps, and for a bootstrap, which lists the
+// tips on either side of every edge.
+TEST(Run, HoldsAboutTheMemoryThatItEstimates) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the sanitizer holds memory of its own";
+#endif
+  std::mt19937 random(2);
+  for (const auto& [n_taxa, n_sites, from_distances, supports] :
+       {std::tuple(20000, 5, false, "-b 0"), std::tuple(1500, 40, true, "-b 0"),
+        std::tuple(2000, 20, false, "-b 1")}) {
+    Files files = {{"a", Phylip(Random_Rows(n_taxa, n_sites, random))}};
+    std::string options = std::string("-o n ") + supports;
+    if (!from_distances) {
+      files["t"] = Random_Newick(n_taxa, random);
+      options += " -u t";
+    }
+    const Outcome run = Analyse(options, files, "Y\n");
+    const double estimate = Number_After("at least ", run.console) * 1e6;
+    EXPECT_NEAR(estimate, run.peak_bytes, run.peak_bytes / 3) << n_taxa << " taxa " << supports;
+  }
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -63,9 +64,29 @@ static std::string Command(const path& folder, const std::string& prepare,
          "'" TAZRO_PROGRAM "' " + arguments;
 }
 
+// Runs `command` in the shell, as std::system does, and gives its status. `peak_bytes` becomes the
+// largest resident set of the shell and of all that it ran.
+static int Run_Shell(const std::string& command, double& peak_bytes) {
+  const pid_t shell = fork();
+  if (shell == 0) {
+    execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  int status = 0;
+  rusage usage = {};
+  pid_t ended = -1;
+  do {
+    ended = wait4(shell, &status, 0, &usage);
+  } while (ended < 0 && errno == EINTR);
+  EXPECT_EQ(ended, shell);
+  peak_bytes = static_cast<double>(usage.ru_maxrss) * 1024;
+  return status;
+}
+
 // Takes away the folder of a run that has ended with the shell's `status`.
-static Outcome Finish(const path& folder, int status, const std::string& console) {
-  Outcome outcome{status, console, Files_In(folder), Links_In(folder)};
+static Outcome Finish(const path& folder, int status, const std::string& console,
+                      double peak_bytes = 0) {
+  Outcome outcome{status, console, Files_In(folder), Links_In(folder), peak_bytes};
   remove_all(folder.parent_path());
   // A sanitizer ends the program with the same status as a refusal.
   for (const char* mark : {"Sanitizer", "runtime error:"}) {
@@ -82,8 +103,9 @@ Outcome Run_Program(const std::string& arguments, const Files& files, const std:
   // The closing `exit` keeps the shell alive to report a signal as a status.
   const std::string command =
       Command(folder, prepare, arguments) + " <../typed >../console 2>&1; exit $?";
-  const int status = std::system(command.c_str());
-  return Finish(folder, WEXITSTATUS(status), Read_File(root / "console"));
+  double peak_bytes = 0;
+  const int status = Run_Shell(command, peak_bytes);
+  return Finish(folder, WEXITSTATUS(status), Read_File(root / "console"), peak_bytes);
 }
 
 namespace {

@@ -9,10 +9,11 @@
 using Files = std::map<std::string, std::string>;
 
 struct Outcome {
-  int status = 0;       // as the shell gives it: above 128 after a signal
-  std::string console;  // standard output and standard error, as they came
-  Files files;          // every file in the folder afterwards, the given ones included
-  Files links;          // every symbolic link in the folder afterwards, with the name it holds
+  int status = 0;         // as the shell gives it: above 128 after a signal
+  std::string console;    // standard output and standard error, as they came
+  Files files;            // every file in the folder afterwards, the given ones included
+  Files links;            // every symbolic link in the folder afterwards, with the name it holds
+  double peak_bytes = 0;  // the most memory that the program held at once; 0 where not measured
 };
 
 // Runs the program in a fresh folder that holds `files`, with `typed` as its standard input.
