@@ -34,9 +34,9 @@ static void Add_Site(Cseq* cseq, std::string_view column, Pnode* root, const Inp
 // Here its taxon and its site are known, and no_gap has not yet dropped a column for a gap beside
 // it.
 static void Refuse_Foreign_Letters(const std::vector<Seq>& seqs, std::string_view column,
-                                   size_t site, Datatype datatype) {
+                                   size_t site, const CharFlags& foreign) {
   for (size_t taxon = 0; taxon < column.size(); ++taxon) {
-    if (State_Set_Of_Char(column[taxon], datatype) != 0) continue;
+    if (!foreign[static_cast<unsigned char>(column[taxon])]) continue;
     Tazro_Printf("\n. Unknown character state : %c at position %zu of species %s\n", column[taxon],
                  site, seqs[taxon].name.c_str());
     Warn_And_Exit("\n. Init failed (check the data type)\n");
@@ -46,9 +46,10 @@ static void Refuse_Foreign_Letters(const std::vector<Seq>& seqs, std::string_vie
 static Cseq* Collect_Patterns(const std::vector<Seq>& seqs, const Input* io) {
   Cseq* cseq = Make_Empty_Cseq(seqs);
   Pnode* root = Create_Pnode();
+  const CharFlags& foreign = Foreign_Chars(io->mod->datatype);
   for (size_t site = 0; site < seqs.front().chars.size(); ++site) {
     const std::string column = Column_At(seqs, site);
-    Refuse_Foreign_Letters(seqs, column, site, io->mod->datatype);
+    Refuse_Foreign_Letters(seqs, column, site, foreign);
     if (io->no_gap && Has_Ambiguous_Char(column, io->mod->datatype)) continue;
     Add_Site(cseq, column, root, io);
   }

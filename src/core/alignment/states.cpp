@@ -50,6 +50,20 @@ uint32_t State_Set_Of_Char(char character, Datatype datatype) {
   return code == NO_CODE ? 0 : State_Set_Of_Code(code, datatype);
 }
 
+static constexpr CharFlags Foreign_Table(Datatype datatype) {
+  const CodeTable codes = Code_Table(datatype);
+  CharFlags foreign = {};
+  for (size_t character = 0; character < codes.size(); ++character) {
+    foreign[character] = codes[character] == NO_CODE;
+  }
+  return foreign;
+}
+
+const CharFlags& Foreign_Chars(Datatype datatype) {
+  static constexpr CharFlags FOREIGN[] = {Foreign_Table(DATATYPE_NT), Foreign_Table(DATATYPE_AA)};
+  return FOREIGN[datatype];
+}
+
 char Reciproc_Assign_State(int state, Datatype datatype) {
   if (state < 0) Internal_Error({"utilities", 4101});
   return (datatype == DATATYPE_NT ? NT_ORDER : AA_ORDER)[state % States_Of(datatype)];

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <climits>
 #include <cstdint>
 #include <string_view>
 
@@ -50,6 +51,11 @@ int Assign_State_With_Ambiguity(char character, Datatype datatype);
 
 // The states that a character allows; none for one that is foreign to the data type.
 uint32_t State_Set_Of_Char(char character, Datatype datatype);
+
+// For each character, as an unsigned char, whether it is foreign to the data type: a test of every
+// character of a long alignment must cost no more than a look-up.
+using CharFlags = std::array<bool, UCHAR_MAX + 1>;
+const CharFlags& Foreign_Chars(Datatype datatype);
 
 // The letter of a state, taken modulo the number of states, as a covarion state needs.
 char Reciproc_Assign_State(int state, Datatype datatype);

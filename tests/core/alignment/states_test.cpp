@@ -37,6 +37,16 @@ TEST(States, CharactersAllowTheirOwnStates) {
   EXPECT_EQ(State_Set_Of_Char('O', DATATYPE_NT) | State_Set_Of_Char('O', DATATYPE_AA), 0u);
 }
 
+TEST(States, AreForeignToADataTypeExactlyWhereTheyAllowNoState) {
+  for (Datatype datatype : {DATATYPE_NT, DATATYPE_AA}) {
+    for (int character = 0; character <= UCHAR_MAX; ++character) {
+      const char letter = static_cast<char>(character);
+      EXPECT_EQ(Foreign_Chars(datatype)[character], State_Set_Of_Char(letter, datatype) == 0)
+          << character;
+    }
+  }
+}
+
 TEST(States, AreCompatibleWhenTheyShareAState) {
   EXPECT_TRUE(Are_Compatible('R', 'D', DATATYPE_NT));
   EXPECT_FALSE(Are_Compatible('R', 'Y', DATATYPE_NT));
