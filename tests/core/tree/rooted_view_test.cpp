@@ -4,6 +4,7 @@
 
 #include "core/tree/newick_writer.h"
 #include "support/console.h"
+#include "support/small_stack.h"
 #include "support/trees.h"
 
 using testing::ElementsAre;
@@ -41,4 +42,25 @@ TEST(RootedView, FollowsTheRootAsItMoves) {
   EXPECT_EQ(Write_Tree(tree), Write_Tree(Tree_From("(A:1,B:2,(C:3,D:4):8);").get()));
   EXPECT_EQ(tree->root_node, nullptr);
   EXPECT_EQ(node[3]->ancestor, nullptr);
+}
+
+// Each node lies beyond its ancestor, by the length between them, down to the root.
+TEST(RootedView, ReachesEveryNodeOfATreeDeeperThanTheStack) {
+  const OwnedTree owner = Tree_From(Ladder_Newick(3000));
+  Tree* tree = owner.get();
+  for (Edge* edge : Edges(tree)) edge->length = (1 + edge->num % 5) / 8.0;  // sums are exact
+  Console_Output([&] {
+    On_Small_Stack([&] {
+      Add_Root(tree->edges[1], tree);
+      Dist_To_Root(tree);
+    });
+  });
+  const Node* root = tree->root_node;
+  for (const Node* node : tree->nodes) {
+    const Node* ancestor = node->ancestor;
+    ASSERT_NE(ancestor, nullptr) << node->num;
+    const double length = ancestor == root ? root->branch_len[Slot_Of(root, node)]
+                                           : Edge_Between(ancestor, node)->length;
+    EXPECT_EQ(node->root_dist, ancestor->root_dist + length) << node->num;
+  }
 }

@@ -52,15 +52,13 @@ TEST(Drawing, PlacesAndDrawsATreeDeeperThanTheStack) {
   const OwnedTree owner = Tree_From(Ladder_Newick(N_TAXA));
   Tree* tree = owner.get();
   for (Edge* edge : Edges(tree)) edge->length = (1 + edge->num % 5) / 8.0;
-  // Rooting the tree and measuring it from the root are walks of their own, made here on the usual
-  // stack.
-  Console_Output([&] { DR_Get_Tree_Coord(tree); });
-  Tdraw* drawing = tree->drawing;
-  drawing->page_h = 4 * N_TAXA;  // room for each tip of its own
-  std::ranges::fill(drawing->node_x, -1);
-  std::ranges::fill(drawing->node_y, -1);
   FILE* stream = Stream_Holding("");
   On_Small_Stack([&] {
+    Console_Output([&] { DR_Get_Tree_Coord(tree); });
+    Tdraw* drawing = tree->drawing;
+    drawing->page_h = 4 * N_TAXA;  // room for each tip of its own
+    std::ranges::fill(drawing->node_x, -1);
+    std::ranges::fill(drawing->node_y, -1);
     DR_Get_X_Coord(drawing, tree);
     DR_Get_Y_Coord(drawing, tree);
     for (const Node* child : Root_Children(tree)) {
@@ -69,6 +67,7 @@ TEST(Drawing, PlacesAndDrawsATreeDeeperThanTheStack) {
       });
     }
   });
+  const Tdraw* drawing = tree->drawing;
   std::string places;
   for (int num = 0; num < Node_Count(N_TAXA); ++num) {
     places += Format("%d %d\n", drawing->node_x[num], drawing->node_y[num]);
