@@ -6,6 +6,7 @@
 
 #include "core/base/console.h"
 #include "core/tree/newick_reader.h"
+#include "core/tree/rooted_view.h"
 #include "core/tree/walks.h"
 #include "support/console.h"
 
@@ -37,8 +38,29 @@ std::string Ladder_Newick(int n_taxa) {
   return text + Format(",t%d,t%d);", n_taxa - 2, n_taxa - 1);
 }
 
+std::string Cherry_Ladder_Newick(int n_taxa) {
+  const int n_cherries = n_taxa / 2;
+  const auto cherry = [](int index) { return Format("(t%d,t%d)", 2 * index, 2 * index + 1); };
+  std::string text = std::string(n_cherries - 2, '(') + cherry(0);
+  for (int index = 1; index < n_cherries - 2; ++index) text += "," + cherry(index) + ")";
+  return text + "," + cherry(n_cherries - 2) + "," + cherry(n_cherries - 1) + ");";
+}
+
 Node* Tip_Named(const Tree* tree, std::string_view name) {
   return *std::ranges::find(Tips(tree), name, &Node::name);
+}
+
+static void Add_Steps(const Node* parent, const Node* node, const Tree* tree,
+                      std::vector<Step>& steps) {
+  steps.emplace_back(parent, node);
+  For_Each_Child(parent, node, tree,
+                 [&](const Node* child) { Add_Steps(node, child, tree, steps); });
+}
+
+std::vector<Step> Recursive_Steps(const Node* parent, const Node* node, const Tree* tree) {
+  std::vector<Step> steps;
+  Add_Steps(parent, node, tree, steps);
+  return steps;
 }
 
 static void Expect_End_Holds(const Edge* edge, const Node* end, int slot, int first, int second) {

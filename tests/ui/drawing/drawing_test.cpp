@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 
+#include <array>
+#include <cstdio>
+#include <span>
+
 #include "core/base/console.h"
 #include "core/tree/rooted_view.h"
 #include "support/console.h"
 #include "support/small_stack.h"
-#include "support/text_digest.h"
 #include "support/trees.h"
 #include "ui/drawing/layout.h"
 #include "ui/drawing/postscript.h"
@@ -47,16 +50,18 @@ TEST(Drawing, WritesAPageThatNoNameCanBreak) {
   EXPECT_FATAL(DR_Print_Postscript_Header(1, nullptr), "Failed to open the postscript file");
 }
 
+// The places and the branches that the recursion gives, on the usual stack.
 TEST(Drawing, PlacesAndDrawsATreeDeeperThanTheStack) {
   constexpr int N_TAXA = 3000;
-  const OwnedTree owner = Tree_From(Ladder_Newick(N_TAXA));
+  constexpr int TIP_ROOM = 4;
+  const OwnedTree owner = Tree_From(Cherry_Ladder_Newick(N_TAXA));
   Tree* tree = owner.get();
   for (Edge* edge : Edges(tree)) edge->length = (1 + edge->num % 5) / 8.0;
   FILE* stream = Stream_Holding("");
   On_Small_Stack([&] {
     Console_Output([&] { DR_Get_Tree_Coord(tree); });
     Tdraw* drawing = tree->drawing;
-    drawing->page_h = 4 * N_TAXA;  // room for each tip of its own
+    drawing->page_h = TIP_ROOM * N_TAXA;  // room for each tip of its own
     std::ranges::fill(drawing->node_x, -1);
     std::ranges::fill(drawing->node_y, -1);
     DR_Get_X_Coord(drawing, tree);
@@ -68,12 +73,46 @@ TEST(Drawing, PlacesAndDrawsATreeDeeperThanTheStack) {
     }
   });
   const Tdraw* drawing = tree->drawing;
-  std::string places;
-  for (int num = 0; num < Node_Count(N_TAXA); ++num) {
-    places += Format("%d %d\n", drawing->node_x[num], drawing->node_y[num]);
+  const auto x = [&](const Node* node) { return drawing->node_x[node->num]; };
+  const auto y = [&](const Node* node) { return drawing->node_y[node->num]; };
+
+  // x goes with the distance from the root. The tips take their places up the page as the walk
+  // meets them, from one end of the root edge and then from the other, and an internal node lies
+  // midway between the two beyond it.
+  for (const Node* node : tree->nodes) {
+    EXPECT_EQ(x(node), static_cast<int>(drawing->box_w * node->root_dist / drawing->max_root_dist));
   }
+  const Edge* root_edge = tree->root_edge;
+  int tips_placed = 0;
+  for (const Step& end :
+       {Step{root_edge->left, root_edge->rght}, {root_edge->rght, root_edge->left}}) {
+    for (const auto& [from, to] : Recursive_Steps(end.first, end.second, tree)) {
+      if (Is_Tip(to)) {
+        EXPECT_EQ(y(to), TIP_ROOM * tips_placed++ + TIP_ROOM / 2) << to->num;
+      } else {
+        const auto [first, second] = Slots_Away_From(to, from);
+        EXPECT_EQ(y(to), (y(to->v[first]) + y(to->v[second])) / 2) << to->num;
+      }
+    }
+  }
+  EXPECT_EQ(tips_placed, N_TAXA);
+
+  // Each branch, before those beyond it, from the place of its end nearer the root to the other.
+  std::vector<std::array<int, 4>> drawn, expected;
   const std::string branches = Take_Text(stream);
-  // What the recursive walks gave for this tree.
-  EXPECT_EQ(Text_Digest(places), 16627957969711576054u);
-  EXPECT_EQ(Text_Digest(branches), 5081302019421508041u);
+  for (size_t at = branches.find("gsave"); at != std::string::npos;
+       at = branches.find("gsave", at + 1)) {
+    int from_x, from_y, corner_x, corner_y, to_x, to_y;
+    EXPECT_EQ(std::sscanf(branches.c_str() + at, "gsave\n%d %d mt\n%d %d lt\n%d %d lt", &from_x,
+                          &from_y, &corner_x, &corner_y, &to_x, &to_y),
+              6);
+    drawn.push_back({from_x, from_y, to_x, to_y});
+  }
+  for (const Node* child : Root_Children(tree)) {
+    const std::vector<Step> steps = Recursive_Steps(tree->root_node, child, tree);
+    for (const auto& [from, to] : std::span(steps).subspan(1)) {
+      expected.push_back({x(from), y(from), x(to), y(to)});
+    }
+  }
+  EXPECT_EQ(drawn, expected);
 }

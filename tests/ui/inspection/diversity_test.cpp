@@ -2,12 +2,14 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
+#include <sstream>
+
 #include "model/parsimony/arrays.h"
 #include "model/parsimony/parsimony.h"
 #include "support/console.h"
 #include "support/data_set.h"
 #include "support/small_stack.h"
-#include "support/text_digest.h"
 #include "support/trees.h"
 
 TEST(Diversity, CountsTheStatesOnEachSideAndLeavesParsimonyRight) {
@@ -45,7 +47,7 @@ TEST(Diversity, WritesTheCountsOfATreeDeeperThanTheStack) {
     rows.push_back({"ACGT"[taxon % 4], "ACGT"[taxon / 7 % 4], "AC"[taxon / 3 % 2], 'A'});
   }
   const DataSet data(rows);
-  const OwnedTree owner = Tree_From(Ladder_Newick(N_TAXA));
+  const OwnedTree owner = Tree_From(Cherry_Ladder_Newick(N_TAXA));
   Tree* tree = owner.get();
   tree->mod = data.io->mod;
   tree->cseq = data.cseq;
@@ -55,7 +57,23 @@ TEST(Diversity, WritesTheCountsOfATreeDeeperThanTheStack) {
   Site_Diversity(tree);
   FILE* stream = Stream_Holding("");
   On_Small_Stack([&] { Print_Diversity(stream, tree); });
-  // What the recursive walk wrote for this tree.
-  EXPECT_EQ(Text_Digest(Take_Text(stream)), 8200246099348708413u);
+  // A line for each count: the edge, the side, the number of states and the number of sites.
+  std::vector<std::array<int, 4>> listed, expected;
+  std::istringstream lines(Take_Text(stream));
+  for (std::array<int, 4> line; lines >> line[0] >> line[1] >> line[2] >> line[3];) {
+    listed.push_back(line);
+  }
+  // The counts of every side beyond an internal node, in the order of the recursion.
+  const Node* tip = tree->nodes[0];
+  for (const auto& [from, to] : Recursive_Steps(tip, tip->v[0], tree)) {
+    if (Is_Tip(to)) continue;
+    const Edge* edge = Edge_Between(from, to);
+    const bool on_right = to == edge->rght;
+    const std::vector<int>& counts = on_right ? edge->rght_diversity : edge->left_diversity;
+    for (int entry = 0; entry < std::ssize(counts); ++entry) {
+      expected.push_back({edge->num, on_right, entry, counts[entry]});
+    }
+  }
+  EXPECT_EQ(listed, expected);
   Free_Tree_Pars(tree);
 }

@@ -2,11 +2,12 @@
 
 #include <gmock/gmock.h>
 
+#include <cstdio>
 #include <numeric>
+#include <sstream>
 
 #include "support/console.h"
 #include "support/small_stack.h"
-#include "support/text_digest.h"
 #include "support/trees.h"
 
 using testing::HasSubstr;
@@ -73,12 +74,20 @@ TEST(Dumps, Trees) {
             "  7 0.000000 0.250000 0.500000\n");
 }
 
+// Each link once, in the order of the recursion.
 TEST(Dumps, ATreeDeeperThanTheStack) {
-  const OwnedTree tree = Tree_From(Ladder_Newick(3000));
-  for (Edge* edge : Edges(tree.get())) edge->length = (1 + edge->num % 5) / 8.0;
+  const OwnedTree tree = Tree_From(Cherry_Ladder_Newick(3000));
   const Node* tip = tree->nodes[0];
-  const std::string links =
-      Console_Output([&] { On_Small_Stack([&] { Print_Node(tip, tip->v[0]); }); });
-  // What the recursive walk wrote for this tree.
-  EXPECT_EQ(Text_Digest(links), 7879595744278257330u);
+  std::istringstream lines(
+      Console_Output([&] { On_Small_Stack([&] { Print_Node(tip, tip->v[0]); }); }));
+  std::vector<std::pair<int, int>> listed, expected;
+  for (std::string line; std::getline(lines, line);) {
+    int from = -1, to = -1;
+    EXPECT_EQ(std::sscanf(line.c_str(), "Node nums = %d %d", &from, &to), 2) << line;
+    listed.emplace_back(from, to);
+  }
+  for (const auto& [from, to] : Recursive_Steps(tip, tip->v[0], tree.get())) {
+    expected.emplace_back(from->num, to->num);
+  }
+  EXPECT_EQ(listed, expected);
 }
