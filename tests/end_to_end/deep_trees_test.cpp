@@ -6,10 +6,15 @@
 #include "support/program.h"
 #include "support/trees.h"
 
-constexpr int N_TAXA = 120;
+constexpr int N_TAXA = 150;
 // Far less than the program is given by default, and less than a walk that recursed once for each
-// level of the ladder would need; but all that a run needs besides.
-constexpr char SMALL_STACK[] = "ulimit -s 16";
+// level of the ladder would need; but twice what a run needs besides. The sanitizers' frames are
+// larger.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr char SMALL_STACK[] = "ulimit -s 128";
+#else
+constexpr char SMALL_STACK[] = "ulimit -s 32";
+#endif
 constexpr char TREE_FILE[] = "a_tazro_tree.txt";
 
 // The ladder (((t0,t1),t2),t3) ..., and an alignment with one site for each of its internal edges,
