@@ -89,8 +89,10 @@ static int64_t Estimated_Bytes(const Tree* tree) {
   // The characters of each taxon at each pattern, with a flag for ambiguity.
   const int64_t alignment = size.taxa * size.patterns * (BYTES<char> + BYTES<short>);
   // A start from distances keeps their matrices, and those of the shares of differences; so does
-  // each bootstrap replicate in its turn, once the start has ended.
-  const int64_t distances = tree->dist_mat ? 3 * size.taxa * size.taxa * BYTES<double> : 0;
+  // each bootstrap replicate in its turn, once the start has ended. Lengths fitted to distances
+  // have held them for a while, and will again at the next start.
+  const bool held_distances = tree->dist_mat || tree->lengths_from_distances;
+  const int64_t distances = held_distances ? 3 * size.taxa * size.taxa * BYTES<double> : 0;
   // The bootstrap lists the tips on either side of every edge, with their names, for the tree that
   // it supports and for the replicate of the moment.
   const int64_t bipartitions =

@@ -429,13 +429,17 @@ TEST(Run, HoldsAboutTheMemoryThatItEstimates) {
   GTEST_SKIP() << "the sanitizer holds memory of its own";
 #endif
   std::mt19937 random(2);
-  for (const auto& [n_taxa, n_sites, from_distances, supports] :
-       {std::tuple(20000, 5, false, "-b 0"), std::tuple(1500, 40, true, "-b 0"),
-        std::tuple(2000, 20, false, "-b 1")}) {
+  enum Start { FROM_DISTANCES, TREE, TREE_WITHOUT_LENGTHS };
+  for (const auto& [n_taxa, n_sites, start, supports] :
+       {std::tuple(20000, 5, TREE, "-b 0"), std::tuple(1500, 40, FROM_DISTANCES, "-b 0"),
+        std::tuple(3000, 30, TREE_WITHOUT_LENGTHS, "-b 0"), std::tuple(2000, 20, TREE, "-b 1")}) {
     Files files = {{"a", Phylip(Random_Rows(n_taxa, n_sites, random))}};
     std::string options = std::string("-o n ") + supports;
-    if (!from_distances) {
+    if (start != FROM_DISTANCES) {
       files["t"] = Random_Newick(n_taxa, random);
+      // The distances that fit the lengths are let go before the estimate is made.
+      if (start == TREE_WITHOUT_LENGTHS)
+        files["t"] = std::regex_replace(files["t"], std::regex(":[0-9.]+"), "");
       options += " -u t";
     }
     const Outcome run = Analyse(options, files, "Y\n");

@@ -165,8 +165,9 @@ struct Tree {
   Arena pars_memory;
 
   // Searching.
-  Mat* dist_mat = nullptr;   // the matrix it was built from, if any
-  bool topo_locked = false;  // it carries supports, so no search may change it
+  Mat* dist_mat = nullptr;              // the matrix it was built from, if any
+  bool lengths_from_distances = false;  // fitted to a matrix that it has since let go
+  bool topo_locked = false;             // it carries supports, so no search may change it
   double search_best_lnL = LNL_UNSET;
   int search_best_pars = 100000;
   int n_swap = 0;

@@ -110,4 +110,5 @@ void Add_BioNJ_Branch_Lengths(Tree* tree, Cseq* cseq, Model* mod) {
   mat->use_variance = false;
   Bionj_Br_Length(mat);
   Free_Mat(mat);
+  tree->lengths_from_distances = true;
 }
