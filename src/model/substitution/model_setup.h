@@ -11,3 +11,6 @@
 // Input of a run (null outside one), one of its outputs is refused as that file. Refuses a given
 // frequency of 0 for a state in the data.
 void Init_Model(const Cseq* cseq, Model* mod, const Input* io);
+
+// The same outside a run, where there are no outputs to refuse.
+inline void Init_Model(const Cseq* cseq, Model* mod) { Init_Model(cseq, mod, nullptr); }

@@ -88,3 +88,26 @@ TEST(MatrixFile, IsReadRowByRowAndItsFrequenciesScaledOrRefused) {
   EXPECT_FATAL(GetDaa(table, freqs, name), "err aaRatefile");
   std::remove(name.c_str());
 }
+
+TEST(ModelSetup, ReadsTheMatrixFileAlikeInARunAndOutsideOne) {
+  const std::string name = testing::TempDir() + Format("tazro-setup-matrix-%d", getpid());
+  std::ofstream(name) << Matrix_Text(0.05);
+  std::vector<std::vector<double>> matrices;
+  for (bool in_a_run : {true, false}) {
+    DataSet data({"ARNDCQEGHILKMFPSTWYV", "ARNDCQEGHILKMFPSTWYV"}, DATATYPE_AA);
+    Model* mod = data.io->mod;
+    mod->model_code = MODEL_CUSTOM_AA;
+    Make_Model_Complete(mod);
+    Type_At_Console(name + "\n");
+    Console_Output(
+        [&] { in_a_run ? Init_Model(data.cseq, mod, data.io) : Init_Model(data.cseq, mod); });
+    matrices.push_back(mod->rate_matrix);
+  }
+  std::remove(name.c_str());
+  EXPECT_EQ(matrices[0], matrices[1]);
+  // Over equal frequencies, the rates stand as the exchangeabilities of the file: R to A 1, N to A
+  // 2 and N to R 3.
+  const std::vector<double>& q = matrices[1];
+  EXPECT_NEAR(q[2 * 20] / q[20], 2, 1e-12);
+  EXPECT_NEAR(q[2 * 20 + 1] / q[20], 3, 1e-12);
+}
