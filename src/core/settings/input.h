@@ -39,6 +39,7 @@ struct Input {
   int n_user_trees = 0;
   std::vector<long> user_tree_offsets;  // where the search for the "(" of each tree begins
   int user_tree_index = 0;              // of the tree that the bootstrap replicates start from
+  int next_user_tree = 0;               // that Read_User_Tree reads when it is given no index
 
   // The output files. A stream is null unless its file was asked for and the analysis has begun.
   std::string best_tree_name;

@@ -45,6 +45,7 @@ static void Survey_User_Trees(Input* io) {
   std::rewind(stream);
   io->n_user_trees = 0;
   io->user_tree_offsets.clear();
+  io->next_user_tree = 0;
   long search_start = 0;
   bool line_is_counted = false, in_tree = false;
   for (int character = std::getc(stream); character != EOF; character = std::getc(stream)) {

@@ -129,6 +129,24 @@ TEST(StartTree, EachUserTreeIsReadByItsIndex) {
   EXPECT_FATAL(Read_User_Tree(data.cseq, data.io->mod, data.io, 2), "Input tree not found");
 }
 
+TEST(StartTree, UserTreesAreReadInTurnWithoutAnIndex) {
+  const std::string trees = "(a:1,b:1,c:1);\n(a:2,b:1,c:1);\n";
+  DataSet data;
+  const auto next_length = [&] {
+    OwnedTree tree;
+    Console_Output([&] { tree.reset(Read_User_Tree(data.cseq, data.io->mod, data.io)); });
+    return tree->nodes[0]->b[0]->length;
+  };
+  Give_Tree_File(data, trees);
+  EXPECT_EQ(next_length(), 1);
+  EXPECT_EQ(next_length(), 2);
+  EXPECT_FATAL(next_length(), "Input tree not found");
+  Give_Tree_File(data, trees);
+  EXPECT_EQ(next_length(), 1);
+  Give_Tree_File(data, "(a:3,b:1,c:1);\n");
+  for (int reading = 0; reading < 3; ++reading) EXPECT_EQ(next_length(), 3);
+}
+
 // Each line that holds a tree holds one: the line ends and the text around the trees do not count.
 TEST(StartTree, UserTreesAreCountedAndReadLineByLine) {
   const auto tree = [](int number) { return Format("(a:%d,b:1,c:1);", number); };
