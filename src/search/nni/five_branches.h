@@ -16,7 +16,7 @@ enum NniOutcome {
 // Enters the three log-likelihoods and the score in the record of an internal edge and,
 // `with_sites`, fills the tree's nni_site_lnL. Needs all sides and c_lnL to be current, and leaves
 // the tree as it was.
-NniOutcome NNI_Neigh_BL(Edge* edge, Tree* tree, bool with_sites);
+NniOutcome NNI_Neigh_BL(Edge* edge, Tree* tree, bool with_sites = true);
 
 // Makes an interchange and refits the five lengths. Needs what NNI_Neigh_BL needs, and leaves only
 // c_lnL current. An interchange that loses likelihood is an internal error.

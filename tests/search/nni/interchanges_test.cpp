@@ -71,7 +71,7 @@ TEST(FiveBranchTest, LeavesTheTreeAsItWasAndPredictsTheMove) {
   const auto lengths = Lengths_By_Split(tree);
   const Edge* wrong = Edge_Around(tree, {"t0", "t2"});
   for (Edge* edge : Internal_Edges(tree)) {
-    EXPECT_EQ(NNI_Neigh_BL(edge, tree, true) != NNI_NO_GAIN, edge == wrong);
+    EXPECT_EQ(NNI_Neigh_BL(edge, tree) != NNI_NO_GAIN, edge == wrong);
     const NniRecord* record = edge->nni_rec;
     for (int config = 0; config < N_NNI_CONFIGS; ++config) {
       double sum = 0;
