@@ -13,3 +13,9 @@
 // unconstrained_lnL and, under a model with relative rates, pair_rr and rate_matrix.
 void Print_Fp_Out(FILE* stream, time_t start, time_t end, Tree* tree, const Input* io, int data_set,
                   int start_index, int tree_index);
+
+// The same where one index counts the starts, random or of the user's trees.
+inline void Print_Fp_Out(FILE* stream, time_t start, time_t end, Tree* tree, const Input* io,
+                         int data_set, int start_index) {
+  Print_Fp_Out(stream, start, end, tree, io, data_set, start_index, start_index);
+}

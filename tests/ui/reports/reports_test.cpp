@@ -2,12 +2,17 @@
 
 #include <cmath>
 
+#include "core/tree/lengths.h"
+#include "model/likelihood/likelihood.h"
+#include "model/parsimony/parsimony.h"
+#include "support/analysis.h"
 #include "support/console.h"
 #include "support/settings.h"
 #include "ui/reports/banners.h"
 #include "ui/reports/bootstrap_table.h"
 #include "ui/reports/settings.h"
 #include "ui/reports/site_likelihoods.h"
+#include "ui/reports/statistics.h"
 
 using testing::EndsWith;
 using testing::HasSubstr;
@@ -112,6 +117,27 @@ TEST(BootstrapTable, HasItsHeadsOnceAndTheColumnsOfTheModel) {
                         "      \t     \t          \t           \t             \t" +
                         std::string(38, ' ') + "\t 1.00000  -5.00000"));
   EXPECT_THAT(Results("-m TN93 -t 1e308").Table_Lines(2), Not(HasSubstr("inf")));
+}
+
+TEST(StatisticsReport, NamesEachStartByOneIndexUnderTheBannerOfTheFirst) {
+  const Analysis analysis = Load("primates");
+  Tree* tree = analysis.tree;
+  Lk(tree);
+  Pars(tree);
+  Get_Tree_Size(tree);
+  const auto section = [&](int start_index) {
+    FILE* stream = std::tmpfile();
+    Print_Fp_Out(stream, 0, 0, tree, analysis.io, 1, start_index);
+    return Take_Text(stream);
+  };
+  analysis.io->n_user_trees = 2;
+  const std::string first = section(0), second = section(1);
+  EXPECT_THAT(first, HasSubstr("Tazro"));
+  EXPECT_THAT(first, HasSubstr("\n\n. Starting tree number: \t\t\t#1\n\n"));
+  EXPECT_THAT(second, Not(HasSubstr("Tazro")));
+  EXPECT_THAT(second, HasSubstr("\n\n. Starting tree number: \t\t\t#2\n\n"));
+  analysis.io->mod->optim->rand_start = true;
+  EXPECT_THAT(section(2), HasSubstr("\n\n. Random init tree: \t\t\t#3\n\n"));
 }
 
 TEST(SettingsScreen, ShowsOnlyWhatApplies) {
