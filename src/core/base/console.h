@@ -23,6 +23,9 @@
 // When the input has run out, ends the program with status 1, naming the question left unanswered.
 std::string Getstring_Stdin(std::string_view question);
 
+// The same into `line`, asking nothing. A question held in a string is passed as a string_view.
+inline void Getstring_Stdin(std::string& line) { line = Getstring_Stdin(std::string_view()); }
+
 // As Getstring_Stdin, for a single character. A line end is read as '\n'.
 char Read_Character(std::string_view question);
 

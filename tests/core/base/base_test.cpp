@@ -105,6 +105,16 @@ TEST(Console, TheKeyThatEndsARunIsNotTheLfOfTheLastAnswer) {
   EXPECT_EQ(lseek(STDIN_FILENO, 0, SEEK_CUR), 4);
 }
 
+TEST(Console, ReadsALineIntoTheTextItIsGiven) {
+  Type_At_Console("first\r\nsecond");
+  std::string line = "not a question";
+  EXPECT_EQ(Console_Output([&] { Getstring_Stdin(line); }), "");
+  EXPECT_EQ(line, "first");
+  Console_Output([&] { Getstring_Stdin(line); });
+  EXPECT_EQ(line, "second");
+  EXPECT_FATAL(Getstring_Stdin(line), "the input ended");
+}
+
 TEST(Files, AFailedWriteEndsTheRun) {
   if (!Filexists("/dev/full")) GTEST_SKIP();
   EXPECT_FATAL(Tazro_Fprintf(std::fopen("/dev/full", "w"), "x"), "could not be written");
