@@ -15,5 +15,15 @@ double Compare_Bip_On_Existing_Edges(double threshold, Tree* first, Tree* second
 // The number of edge sides that hold exactly the sorted `names`.
 int Find_Bipartition(NameList names, const Tree* tree);
 
+// The same for the first `size` of the names.
+inline int Find_Bipartition(NameList names, int size, const Tree* tree) {
+  return Find_Bipartition(names.first(size), tree);
+}
+
 // Sorts edges from the rim of their tree to its middle, by the product of the sizes of their sides.
 void Sort_Edges_Depth(std::span<Edge*> edges);
+
+// The same for the first `count` edges, for callers that also pass the tree.
+inline void Sort_Edges_Depth(const Tree*, std::span<Edge*> edges, int count) {
+  Sort_Edges_Depth(edges.first(count));
+}

@@ -11,6 +11,9 @@
 // Swap(d, b, c, a) undoes it. Slots that were in the order of Update_Dirs stay so.
 void Swap(Node* a, Node* b, Node* c, Node* d);
 
+// The same, for callers that also pass the tree.
+inline void Swap(Node* a, Node* b, Node* c, Node* d, Tree*) { Swap(a, b, c, d); }
+
 struct PrunePoint {
   Edge* joined;    // closes the gap, with the length of both edges
   Edge* residual;  // left over, to be handed to Graft_Subtree
@@ -24,6 +27,11 @@ PrunePoint Prune_Subtree(Node* a, Node* d);
 // takes the first free slot of `a`; the other end is reached by `residual`.
 // Neither pruning nor grafting keeps the order of Update_Dirs.
 void Graft_Subtree(Edge* target, Node* a, Edge* residual);
+
+// The same, for callers that also pass the tree.
+inline void Graft_Subtree(Edge* target, Node* a, Edge* residual, Tree*) {
+  Graft_Subtree(target, a, residual);
+}
 
 // The end that two adjacent edges share.
 Node* Common_Nodes_Btw_Two_Edges(const Edge* first, const Edge* second);

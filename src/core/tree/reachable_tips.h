@@ -23,8 +23,22 @@ void Get_List_Of_Reachable_Tips(Tree* tree);
 void Get_List_Of_Reachable_Tips_Post(Node* a, Node* d);
 void Get_List_Of_Reachable_Tips_Pre(Node* a, Node* d);
 
+// The same two, for callers that also pass the tree.
+inline void Get_List_Of_Reachable_Tips_Post(Node* a, Node* d, Tree*) {
+  Get_List_Of_Reachable_Tips_Post(a, d);
+}
+inline void Get_List_Of_Reachable_Tips_Pre(Node* a, Node* d, Tree*) {
+  Get_List_Of_Reachable_Tips_Pre(a, d);
+}
+
 // The number of pairs of equal entries.
 int Compare_List_Of_Reachable_Tips(std::span<Node* const> first, std::span<Node* const> second);
+
+// The same between the first `first_count` and `second_count` entries of two lists.
+inline int Compare_List_Of_Reachable_Tips(std::span<Node* const> first, int first_count,
+                                          std::span<Node* const> second, int second_count) {
+  return Compare_List_Of_Reachable_Tips(first.first(first_count), second.first(second_count));
+}
 
 struct MutualDirection {
   int first_slot = 0;   // of the first node, toward the second

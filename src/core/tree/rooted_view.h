@@ -36,5 +36,8 @@ void Update_Ancestors(Node* a, Node* d, const Tree* tree);
 // Sets root_dist of every node.
 void Dist_To_Root(Tree* tree);
 
+// The same, for callers that also pass the root, which the tree holds.
+inline void Dist_To_Root(const Node*, Tree* tree) { Dist_To_Root(tree); }
+
 // Sets root_dist beyond `d`; that of `d` too when `edge`, which leads to it from `a`, is not null.
 void Dist_To_Root_Pre(const Node* a, Node* d, const Edge* edge, const Tree* tree);

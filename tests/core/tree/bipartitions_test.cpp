@@ -77,8 +77,9 @@ TEST(Bipartitions, AreFoundByNameAndSortedByDepth) {
   const OwnedTree tree = Tree_With_Splits("((B,A),C,(D,(E,F)));");
   EXPECT_EQ(Find_Bipartition(std::array{"A", "B", "C"}, tree.get()), 1);
   EXPECT_EQ(Find_Bipartition(std::array{"A", "C"}, tree.get()), 0);
+  EXPECT_EQ(Find_Bipartition(std::array{"A", "B", "C", "E"}, 3, tree.get()), 1);
   std::vector<Edge*> edges = tree->edges;
-  Sort_Edges_Depth(edges);
+  Sort_Edges_Depth(tree.get(), edges, static_cast<int>(edges.size()));
   EXPECT_TRUE(std::ranges::is_sorted(edges, {}, Is_Internal));
   EXPECT_EQ(edges.back(), tree->edges[4]);
 }

@@ -93,7 +93,13 @@ TEST(Directions, TheTableAgreesWithTheTipListsAndWithASearch) {
     Fill_Dir_Table(tree);
     const Node *first = tree->nodes[14], *last = tree->nodes.back();
     EXPECT_EQ(Find_Mutual_Direction(last, first).first_slot, tree->dir_table[last->num][14]);
-    Get_List_Of_Reachable_Tips(tree);
+    if (round % 2 == 0) {
+      Get_List_Of_Reachable_Tips(tree);
+    } else {  // its two passes, from the same tip
+      Node* tip = tree->nodes[0];
+      Get_List_Of_Reachable_Tips_Post(tip, tip->v[0], tree);
+      Get_List_Of_Reachable_Tips_Pre(tip, tip->v[0], tree);
+    }
     for (const Node* node : Internal_Nodes(tree)) {
       const DirTable::Row row = tree->dir_table[node->num];
       for (Node* tip : Tips(tree)) {
@@ -104,11 +110,11 @@ TEST(Directions, TheTableAgreesWithTheTipListsAndWithASearch) {
         const MutualDirection way = Find_Mutual_Direction(node, other);
         EXPECT_EQ(way.first_slot, row[other->num]);
         EXPECT_EQ(way.second_slot, tree->dir_table[other->num][node->num]);
-        const int n_shared = Compare_List_Of_Reachable_Tips((*node->reach_tips)[way.first_slot],
-                                                            (*other->reach_tips)[way.second_slot]);
-        const size_t n_listed = (*node->reach_tips)[way.first_slot].size() +
-                                (*other->reach_tips)[way.second_slot].size();
-        EXPECT_TRUE(other == node || n_shared == static_cast<int>(n_listed) - tree->n_taxa);
+        const std::vector<Node*>& near = (*node->reach_tips)[way.first_slot];
+        const std::vector<Node*>& far = (*other->reach_tips)[way.second_slot];
+        const int n_near = static_cast<int>(near.size()), n_far = static_cast<int>(far.size());
+        const int n_shared = Compare_List_Of_Reachable_Tips(near, n_near, far, n_far);
+        EXPECT_TRUE(other == node || n_shared == n_near + n_far - tree->n_taxa);
         for (int slot = 0; slot < N_SLOTS; ++slot) {
           EXPECT_EQ(Found_In_Subtree(node, node->v[slot], other),
                     other != node && slot == row[other->num]);
@@ -137,6 +143,7 @@ TEST(Directions, TheHigherNumberedNeighbourComesFirst) {
   EXPECT_THAT((std::array{inner->dir_v1, inner->dir_v2, inner->dir_v3, inner->dir_v4}),
               ElementsAre(1, 0, 2, 1));
   Fill_Dir_Table(tree.get());
-  EXPECT_EQ(Console_Output([&] { Check_Path(tree->nodes[0], tree->nodes[5], tree.get()); }),
-            "path---------\npath---------\npath---------\n");
+  EXPECT_EQ(
+      Console_Output([&] { Check_Path(nullptr, tree->nodes[0], tree->nodes[5], tree.get()); }),
+      "path---------\npath---------\npath---------\n");
 }

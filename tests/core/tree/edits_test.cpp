@@ -47,7 +47,7 @@ TEST(Edits, ASwapKeepsAllSlotsInOrderAndIsUndone) {
     Update_Dirs(tree);
     EXPECT_EQ(Layout(tree), swapped);
 
-    Swap(d, b, c, a);
+    Swap(d, b, c, a, tree);
     EXPECT_EQ(std::pair(Layout(tree), Write_Tree(tree)), before);
     Swap(a, b, c, d);
   }
@@ -61,7 +61,7 @@ TEST(Edits, PruningAndGraftingMoveASubtree) {
   const auto [joined, residual] = Prune_Subtree(link, moved);
   EXPECT_EQ(joined, toward_lower_number);
   EXPECT_THAT(link->v, testing::ElementsAre(nullptr, moved, nullptr));
-  Graft_Subtree(Tip_Named(tree.get(), "E")->b[0], link, residual);
+  Graft_Subtree(Tip_Named(tree.get(), "E")->b[0], link, residual, tree.get());
   EXPECT_EQ(Write_Tree(tree.get()), Write_Tree(Tree_From("(A:1,(C:3,D:4):11,(E:4,B:2):4);").get()));
 }
 

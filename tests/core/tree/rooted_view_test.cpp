@@ -10,7 +10,7 @@
 using testing::ElementsAre;
 
 static std::vector<double> Tip_Depths(Tree* tree) {
-  Dist_To_Root(tree);
+  Dist_To_Root(tree->root_node, tree);
   std::vector<double> depths;
   for (const Node* tip : Tips(tree)) depths.push_back(tip->root_dist);
   return depths;
