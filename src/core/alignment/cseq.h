@@ -32,6 +32,11 @@ struct Cseq {
 // A zero-filled alignment of `length` patterns, with a sequence for each name.
 Cseq* Make_Cseq(int length, int n_sites, std::span<const std::string> names);
 
+// The same for the first `n_taxa` names.
+inline Cseq* Make_Cseq(int n_taxa, int length, int n_sites, std::span<const std::string> names) {
+  return Make_Cseq(length, n_sites, names.first(n_taxa));
+}
+
 Cseq* Copy_Cseq(const Cseq* source);
 
 void Free_Cseq(Cseq* cseq);
@@ -41,3 +46,6 @@ void Free_Actual_CSeq(Cseq* cseq);
 
 // Releases raw sequences, leaving the list empty.
 void Free_Seq(std::vector<Seq>& seqs);
+
+// The same, for callers that also pass their number.
+inline void Free_Seq(std::vector<Seq>& seqs, int) { Free_Seq(seqs); }

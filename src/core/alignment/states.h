@@ -71,3 +71,8 @@ bool Are_Compatible(char a, char b, Datatype datatype);
 // Fills has_ambiguity, and the ambig_flags of every sequence. No run reads them: the likelihood and
 // the distances go by the characters themselves.
 void Check_Ambiguities(Cseq* cseq, Datatype datatype);
+
+// The same, for callers that also pass the number of characters in a state, which is 1.
+inline void Check_Ambiguities(Cseq* cseq, Datatype datatype, int) {
+  Check_Ambiguities(cseq, datatype);
+}

@@ -113,7 +113,7 @@ TEST(Patterns, MergeAgainWithoutTheHiddenOnes) {
   DataSet data;
   data.io->merge_patterns = false;
   Console_Output([&] { data.Compress({"CARAC", "CAAAG"}); });
-  Check_Ambiguities(data.cseq, DATATYPE_NT);
+  Check_Ambiguities(data.cseq, data.io->mod->datatype, data.io->mod->chars_per_state);
   EXPECT_THAT(data.cseq->seqs[0].ambig_flags, ElementsAre(0, 0, 1, 0, 0));
   EXPECT_THAT(data.cseq->seqs[1].ambig_flags, testing::Each(0));
   Hide_Ambiguities(data.cseq);

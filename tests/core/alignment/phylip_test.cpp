@@ -39,7 +39,10 @@ TEST(Phylip, EveryWayOfWritingADataSetReadsTheSame) {
       const std::string twice = std::regex_replace(text + "\n" + text, std::regex("\n"), line_end);
       const std::string expected = "a=ACGTACGTAC b=ACGTTCGTAC c=ACGAACGXAC ";
       EXPECT_EQ(Listing(data.Read(twice)), expected) << twice;
-      EXPECT_EQ(Listing(Get_Seq(data.io)), expected) << twice;
+      std::vector<Seq> seqs = Get_Seq(data.io);
+      EXPECT_EQ(Listing(seqs), expected) << twice;
+      Free_Seq(seqs, data.io->mod->n_taxa);
+      EXPECT_TRUE(seqs.empty());
       EXPECT_TRUE(Get_Seq(data.io).empty());
       EXPECT_EQ(data.io->mod->n_taxa, 3);
     }

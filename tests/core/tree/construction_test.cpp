@@ -14,8 +14,9 @@
 #include "support/trees.h"
 
 TEST(Construction, AnEdgeHasItsTipOnTheRightAndTheLengthOfItsFirstEnd) {
-  const std::string names[] = {"A", "B", "C"};
-  Cseq* cseq = Make_Cseq(1, 1, names);
+  const std::string names[] = {"A", "B", "C", "unused"};
+  Cseq* cseq = Make_Cseq(3, 1, 1, names);
+  EXPECT_EQ(cseq->n_taxa, 3);
   Tree* tree = Make_Tree_From_Scratch(3, cseq);
   const std::vector<Node*>& node = tree->nodes;
   Connect_Two_Nodes(node[2], node[3]);
