@@ -8,9 +8,15 @@
 // Copies x to the start of y.
 void cxtoy(std::span<const Complex> x, std::span<Complex> y);
 
+// The same for the first n entries of x.
+inline void cxtoy(std::span<const Complex> x, std::span<Complex> y, int n) { cxtoy(x.first(n), y); }
+
 // Overwrites c with the product of a (n x m) and b (m x k).
 void cmatby(std::span<const Complex> a, std::span<const Complex> b, std::span<Complex> c, int n,
             int m, int k);
 
 // As Matinv, but it takes any pivot whose two parts add up to 1e-20 in size.
 bool cmatinv(std::span<Complex> x, int n, int m);
+
+// The same, for callers that also pass room for the pivot rows, which it does not need.
+inline bool cmatinv(std::span<Complex> x, int n, int m, const int*) { return cmatinv(x, n, m); }

@@ -23,3 +23,9 @@ Approximation Num_Derivatives_One_Param(Objective objective, Tree* tree, double 
 // Fills g with the forward difference in each parameter of p: one evaluation each, and one more.
 void Num_Derivative_Several_Param(Tree* tree, std::span<double> p, double step, Objective objective,
                                   std::span<double> g);
+
+// The same in the first n parameters.
+inline void Num_Derivative_Several_Param(Tree* tree, std::span<double> p, int n, double step,
+                                         Objective objective, std::span<double> g) {
+  Num_Derivative_Several_Param(tree, p.first(n), step, objective, g.first(n));
+}

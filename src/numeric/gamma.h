@@ -11,3 +11,9 @@ constexpr int MAX_GAMMA_CLASSES = 250000;
 // rates are not negative, do not decrease, and average alpha / beta; a single class has rate 1.
 void DiscreteGamma(std::span<double> probs, std::span<double> rates, double alpha, double beta,
                    bool median);
+
+// The same for the first n_classes entries.
+inline void DiscreteGamma(std::span<double> probs, std::span<double> rates, double alpha,
+                          double beta, int n_classes, bool median) {
+  DiscreteGamma(probs.first(n_classes), rates.first(n_classes), alpha, beta, median);
+}

@@ -7,3 +7,6 @@
 // of the rows are multiplied by the inverse. On meeting a pivot below 1e-10, whatever the scale of
 // the matrix, it says so and returns false, and x is of no more use.
 bool Matinv(std::span<double> x, int n, int m);
+
+// The same, for callers that also pass a workspace, which it does not need.
+inline bool Matinv(std::span<double> x, int n, int m, const void*) { return Matinv(x, n, m); }

@@ -4,6 +4,8 @@
 #include <span>
 #include <vector>
 
+struct Tree;
+
 // Replaces each entry of an n x n matrix by the mean of itself and its mirror image.
 void Make_Symmetric(std::span<double> a, int n);
 
@@ -11,11 +13,32 @@ void Make_Symmetric(std::span<double> a, int n);
 void Divide_Mat_By_Vect(std::span<double> a, std::span<const double> v);
 void Multiply_Mat_By_Vect(std::span<double> a, std::span<const double> v);
 
+// The same two for an n x n matrix and the first n entries of v.
+inline void Divide_Mat_By_Vect(std::span<double> a, std::span<const double> v, int n) {
+  Divide_Mat_By_Vect(a.first(static_cast<size_t>(n) * n), v.first(n));
+}
+inline void Multiply_Mat_By_Vect(std::span<double> a, std::span<const double> v, int n) {
+  Multiply_Mat_By_Vect(a.first(static_cast<size_t>(n) * n), v.first(n));
+}
+
 double Get_Sum_Of_Cells(std::span<const double> table);
 void Divide_Cells(std::span<double> table, double divisor);
 
+// The same two, for callers that also pass the tree whose states size the table.
+inline double Get_Sum_Of_Cells(std::span<const double> table, const Tree*) {
+  return Get_Sum_Of_Cells(table);
+}
+inline void Divide_Cells(std::span<double> table, const Tree*, double divisor) {
+  Divide_Cells(table, divisor);
+}
+
 // Rounds each cell to the nearest whole number, and a half to the even one.
 void Round_Down_Freq_Patt(std::span<double> table);
+
+// The same, for callers that also pass the tree.
+inline void Round_Down_Freq_Patt(std::span<double> table, const Tree*) {
+  Round_Down_Freq_Patt(table);
+}
 
 std::vector<double> Matrix_Transpose(std::span<const double> a, int n);
 

@@ -19,3 +19,6 @@ inline double Uni() { return std::rand() / static_cast<double>(RAND_MAX); }
 // An index with the given probability, by rejection: two draws for each attempt.
 // Needs an entry above 0.
 int Pick_State(std::span<const double> probs);
+
+// The same among the first n.
+inline int Pick_State(int n, std::span<const double> probs) { return Pick_State(probs.first(n)); }

@@ -48,6 +48,15 @@ static bool Minimise_From(Point start, LineSearch search,
   return BFGS(nullptr, point, 1e-5, 1e-7, objective, gradient, search);
 }
 
+TEST(NumericGradient, IsAForwardDifferenceInTheParametersItIsGiven) {
+  point = {1, 2};
+  std::vector<double> g = {0, 7};
+  Num_Derivative_Several_Param(nullptr, point, 1, 1e-7, Curved_Valley, g);
+  EXPECT_NEAR(g[0], 2 * (1 - 3) - 5 * 2 * (2 - 0.5), 1e-4);
+  EXPECT_EQ(g[1], 7);
+  EXPECT_EQ(point, (Point{1, 2}));
+}
+
 TEST(BFGS, FollowsACurvedValleyToItsBottom) {
   // The way from the second start leads through negative curvature.
   for (Point start : {Point{0.5, 0.5}, {-3, 4}, {6, 8}}) {

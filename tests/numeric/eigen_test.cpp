@@ -52,7 +52,7 @@ static Values Recompose(EigenResult result) {
   const int n = result.n;
   Values inverse = result.vectors_re;
   EXPECT_TRUE(Matinv(inverse, n, n));
-  Multiply_Mat_By_Vect(result.vectors_re, result.re);
+  Multiply_Mat_By_Vect(result.vectors_re, result.re, n);
   return Matrix_Mult(result.vectors_re, inverse, n, n, n, n);
 }
 
@@ -67,7 +67,7 @@ static Values Rate_Matrix(int n, const Values& rates, const Values& freqs, std::
       q[j * n + j] -= q[j * n + i] = rate * pi[i];
     }
   }
-  Divide_Cells(q, std::ranges::max(q));
+  Divide_Cells(q, nullptr, std::ranges::max(q));
   return q;
 }
 

@@ -15,7 +15,7 @@ using Values = std::vector<double>;
 
 static Values Class_Rates(int n_classes, double alpha, double beta, bool median) {
   Values probs(n_classes), rates(n_classes);
-  DiscreteGamma(probs, rates, alpha, beta, median);
+  DiscreteGamma(probs, rates, alpha, beta, n_classes, median);
   EXPECT_EQ(probs, Values(n_classes, 1.0 / n_classes));
   return rates;
 }

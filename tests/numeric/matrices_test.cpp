@@ -19,7 +19,7 @@ static auto Close_To(const Values& values) {
 TEST(Matinv, InvertsWithRowExchangesAndSolvesFurtherColumns) {
   const Values a = {0, 2, 1, 1, 0, 3, 4, 1, 0};
   Values inverse = a;
-  ASSERT_TRUE(Matinv(inverse, 3, 3));
+  ASSERT_TRUE(Matinv(inverse, 3, 3, nullptr));
   EXPECT_THAT(Matrix_Mult(a, inverse, 3, 3, 3, 3), Close_To({1, 0, 0, 0, 1, 0, 0, 0, 1}));
 
   Values wide = {2, 6, 14, 4, 7, 18};
@@ -42,10 +42,10 @@ TEST(Matrices, WorkCellByCell) {
   Values a = {1, 2, 8, 7};
   EXPECT_EQ(Matrix_Transpose(a, 2), (Values{1, 8, 2, 7}));
   Make_Symmetric(a, 2);
-  Divide_Mat_By_Vect(a, Values{2, 1});
+  Divide_Mat_By_Vect(a, Values{2, 1, 9}, 2);
   EXPECT_EQ(a, (Values{0.5, 5, 2.5, 7}));
-  EXPECT_EQ(Get_Sum_Of_Cells(a), 15);
-  Round_Down_Freq_Patt(a);
+  EXPECT_EQ(Get_Sum_Of_Cells(a, nullptr), 15);
+  Round_Down_Freq_Patt(a, nullptr);
   EXPECT_EQ(a, (Values{0, 5, 2, 7}));
 }
 
@@ -84,8 +84,8 @@ TEST(Complex, DivisionUndoesMultiplicationAtAnySize) {
 TEST(Complex, MatrixTimesItsInverseIsTheIdentity) {
   const std::vector<Complex> a = {{0, 0}, {1, 2}, {0, -3}, {4, 1}};
   std::vector<Complex> inverse(4), product(4, 9.0), singular = {1.0, 0.0, {0, 1}, 0.0};
-  cxtoy(a, inverse);
-  ASSERT_TRUE(cmatinv(inverse, 2, 2));
+  cxtoy(a, inverse, 4);
+  ASSERT_TRUE(cmatinv(inverse, 2, 2, nullptr));
   cmatby(a, inverse, product, 2, 2, 2);
   for (int cell = 0; cell < 4; ++cell) {
     EXPECT_LT(std::abs(product[cell] - (cell % 3 == 0 ? 1.0 : 0.0)), 1e-14);

@@ -20,6 +20,7 @@ TEST(Random, PicksStatesWithTheirProbabilities) {
   std::vector<double> shares(probs.size());
   for (int draw = 0; draw < 20000; ++draw) shares[Pick_State(probs)] += 1 / 20000.0;
   for (size_t i = 0; i < probs.size(); ++i) EXPECT_NEAR(shares[i], probs[i], probs[i] / 10);
+  EXPECT_EQ(Pick_State(1, probs), 0);
   EXPECT_FATAL(Pick_State(std::vector<double>{0, NAN, -1}), "Err in file numeric");
 }
 

@@ -26,3 +26,8 @@ double Pbinom(int n, int k, double p);
 // Fills `bits` with the digits of `value`, the least significant first. A value that does not fit
 // gives the nearest one that does.
 void Binary_Decomposition(int value, std::span<int> bits);
+
+// The same into the first `size` entries of `bits`.
+inline void Binary_Decomposition(int value, std::span<int> bits, int size) {
+  Binary_Decomposition(value, bits.first(size));
+}

@@ -14,10 +14,25 @@ double Rnorm_Trunc(double mean, double sd, double lower, double upper);
 // `cov` is the covariance matrix, row by row.
 std::vector<double> Rnorm_Multid(std::span<const double> mean, std::span<const double> cov);
 
+// The same in n dimensions.
+inline std::vector<double> Rnorm_Multid(std::span<const double> mean, std::span<const double> cov,
+                                        int n) {
+  return Rnorm_Multid(mean.first(n), cov.first(static_cast<size_t>(n) * n));
+}
+
 // Draws each coordinate within its bounds, given those before it. The upper bounds come first.
 std::vector<double> Rnorm_Multid_Trunc(std::span<const double> mean, std::span<const double> cov,
                                        std::span<const double> upper,
                                        std::span<const double> lower);
+
+// The same in n dimensions.
+inline std::vector<double> Rnorm_Multid_Trunc(std::span<const double> mean,
+                                              std::span<const double> cov,
+                                              std::span<const double> upper,
+                                              std::span<const double> lower, int n) {
+  return Rnorm_Multid_Trunc(mean.first(n), cov.first(static_cast<size_t>(n) * n), upper.first(n),
+                            lower.first(n));
+}
 
 // For the rate lambda.
 double Rexp(double lambda);

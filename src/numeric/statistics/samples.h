@@ -6,12 +6,23 @@
 
 double Mean(std::span<const double> x);
 
+// The same for the first n values.
+inline double Mean(std::span<const double> x, int n) { return Mean(x.first(n)); }
+
 // The mean squared distance from the mean: divided by n, not by n - 1.
 double Var(std::span<const double> x);
+
+// The same for the first n values.
+inline double Var(std::span<const double> x, int n) { return Var(x.first(n)); }
 
 // The density at `where`, from a normal kernel on each point. Its width follows the spread of the
 // sample, which must not be 0.
 double Univariate_Kernel_Density_Estimate(double where, std::span<const double> x);
+
+// The same for the first n points.
+inline double Univariate_Kernel_Density_Estimate(double where, std::span<const double> x, int n) {
+  return Univariate_Kernel_Density_Estimate(where, x.first(n));
+}
 
 // The same in several dimensions: x[i][k] is coordinate i of point k.
 double Multivariate_Kernel_Density_Estimate(std::span<const double> where,

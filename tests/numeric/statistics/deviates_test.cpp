@@ -27,7 +27,7 @@ TEST(Deviates, HaveTheMomentsOfTheirDistributions) {
       {[] { return Rgamma(3, 2); }, 6, 12},
       {[] { return Rgamma(2.7, 1); }, 2.7, 2.7},
       {[] { return Rnorm_Trunc(1, 1, 1, 50); }, 1 + half_normal_mean, 1 - 2 / std::numbers::pi},
-      {[&] { return sum(Rnorm_Multid(centre, cov)); }, -1, 4 + 9 + 2 * 3},
+      {[&] { return sum(Rnorm_Multid(centre, cov, 2)); }, -1, 4 + 9 + 2 * 3},
       {[&] { return Rnorm_Multid_Trunc(centre, cov, far_above, first_half)[1]; },
        -2 + 1.5 * half_normal_mean, 9 - 1.5 * 1.5 * 2 / std::numbers::pi},
   };
@@ -48,7 +48,7 @@ TEST(Deviates, TruncatedDrawsStayWithinTheirBounds) {
   EXPECT_EQ(Rnorm_Trunc(0, 1, -13, -12), -12);
   const Values centre = {0, 0}, cov = {1, 0.99, 0.99, 1}, upper = {2, -1}, lower = {1, -2};
   for (int draw = 0; draw < 100; ++draw) {
-    const Values x = Rnorm_Multid_Trunc(centre, cov, upper, lower);
+    const Values x = Rnorm_Multid_Trunc(centre, cov, upper, lower, 2);
     for (int i : {0, 1}) EXPECT_TRUE(x[i] >= lower[i] && x[i] <= upper[i]) << x[i];
   }
 }

@@ -21,13 +21,15 @@ TEST(Samples, MomentsSurviveALargeOffset) {
   const Values x = {1e9 + 1, 1e9 + 2, 1e9 + 3};
   EXPECT_DOUBLE_EQ(Mean(x), 1e9 + 2);
   EXPECT_DOUBLE_EQ(Var(x), 2.0 / 3);
+  EXPECT_DOUBLE_EQ(Mean(x, 2), 1e9 + 1.5);
+  EXPECT_DOUBLE_EQ(Var(x, 2), 0.25);
   EXPECT_TRUE(std::isnan(Mean({})));
 }
 
 TEST(Samples, KernelEstimatesAreMixturesOfNormalDensities) {
   const std::vector<Values> x = {{-1, 1}, {0, 6}};
   const double h = 1.06 * std::pow(2, -0.2);
-  EXPECT_NEAR(Univariate_Kernel_Density_Estimate(0.3, x[0]),
+  EXPECT_NEAR(Univariate_Kernel_Density_Estimate(0.3, x[0], 2),
               (Dnorm(0.3, -1, h) + Dnorm(0.3, 1, h)) / 2, 1e-7);
   const auto kernel = [&](int k) {
     const double width = std::pow(2, -1.0 / 6);
@@ -69,7 +71,7 @@ TEST(Combinatorics, BinomialProbabilitiesHaveTheirMeanForAnyNumberOfTrials) {
 TEST(Combinatorics, BinaryDigitsStartWithTheLeast) {
   const auto digits = [](int value) {
     std::vector<int> bits(4, 9);
-    Binary_Decomposition(value, bits);
+    Binary_Decomposition(value, bits, 4);
     return bits;
   };
   EXPECT_EQ(digits(5), (std::vector{1, 0, 1, 0}));
