@@ -9,6 +9,9 @@
 void Make_Tree_4_Lk(Tree* tree);
 void Free_Tree_Lk(Tree* tree);
 
+// The first, for callers that also pass the tree's own alignment and number of sites.
+inline void Make_Tree_4_Lk(Tree* tree, const Cseq*, int) { Make_Tree_4_Lk(tree); }
+
 // The arrays of one edge, whose ends must be set, from the memory that Make_Tree_4_Lk gave the
 // tree. Also saves its length.
 void Make_Edge_Lk(Edge* edge, const Tree* tree);
@@ -16,6 +19,9 @@ void Make_Edge_Lk(Edge* edge, const Tree* tree);
 // Also releases the edge's NNI record.
 void Free_Edge_Lk(Edge* edge);
 void Free_Partial_Lk(Stamped<double>*& partials);
+
+// The first, for callers that also pass the tree.
+inline void Free_Edge_Lk(const Tree*, Edge* edge) { Free_Edge_Lk(edge); }
 
 // Make_Edge_Lk on the edge between a and d, and on every edge beyond d.
 void Make_All_Edges_Lk(const Node* a, const Node* d, const Tree* tree);

@@ -22,3 +22,8 @@ void Pre_Order_Lk(const Node* parent, Node* node, Tree* tree);
 
 // Recomputes in turn the side at each node of the path on its edge to the next node.
 void Update_P_Lk_Along_A_Path(std::span<Node* const> path, Tree* tree);
+
+// The same along the first n nodes of the path.
+inline void Update_P_Lk_Along_A_Path(std::span<Node* const> path, int n, Tree* tree) {
+  Update_P_Lk_Along_A_Path(path.first(n), tree);
+}

@@ -6,6 +6,11 @@
 // Update_P_Lk, but nothing at a tip.
 void Get_All_Partial_Lk_Scale(Tree* tree, Edge* edge, Node* node);
 
+// The same, with a spare argument that it does not read.
+inline void Get_All_Partial_Lk_Scale(Tree* tree, Edge* edge, const void*, Node* node) {
+  Get_All_Partial_Lk_Scale(tree, edge, node);
+}
+
 // Makes current the side that holds `a`, on its edge to `d` and on every edge beyond d.
 // Needs the sides that lie away from `a` to be current.
 void Update_SubTree_Partial_Lk(Edge* edge, Node* a, Node* d, Tree* tree);

@@ -8,9 +8,15 @@
 void Make_Tree_4_Pars(Tree* tree);
 void Free_Tree_Pars(Tree* tree);
 
+// The first, for callers that also pass the tree's own alignment and number of sites.
+inline void Make_Tree_4_Pars(Tree* tree, const Cseq*, int) { Make_Tree_4_Pars(tree); }
+
 // The weighted costs are made only when g_pars is set.
 void Make_Edge_Pars(Edge* edge, Tree* tree);
 void Free_Edge_Pars(Edge* edge);
+
+// The same, for callers that also pass the tree.
+inline void Free_Edge_Pars(Edge* edge, const Tree*) { Free_Edge_Pars(edge); }
 
 // Fill the side of every tip from its sequence: its Fitch sets, and its weighted costs if any.
 void Init_Ui_Tips(Tree* tree);

@@ -6,6 +6,11 @@
 // Update_P_Pars, but nothing at a tip.
 void Get_All_Partial_Pars(Tree* tree, Edge* edge, Node* node);
 
+// The same, with a spare argument that it does not read.
+inline void Get_All_Partial_Pars(Tree* tree, Edge* edge, const void*, Node* node) {
+  Get_All_Partial_Pars(tree, edge, node);
+}
+
 // The score of cur_pattern at the given edge, or at that of tip 0. Both sides must be current.
 // They refresh pattern_pars and leave c_pars alone.
 int Pars_Core(Edge* edge, Tree* tree);

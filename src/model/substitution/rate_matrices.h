@@ -23,5 +23,12 @@ void Update_Qmat_AA(Model* mod);
 void Update_Qmat_Generic(std::span<const double> rates, std::span<const double> freqs,
                          std::span<double> q);
 
+// The same for n states.
+inline void Update_Qmat_Generic(std::span<const double> rates, std::span<const double> freqs, int n,
+                                std::span<double> q) {
+  Update_Qmat_Generic(rates.first(static_cast<size_t>(n) * (n - 1) / 2), freqs.first(n),
+                      q.first(static_cast<size_t>(n) * n));
+}
+
 // Divides `q` by its mean rate at equilibrium, which it returns.
 double Scale_To_Unit_Rate(std::span<double> q, std::span<const double> freqs);

@@ -31,7 +31,7 @@ static void Switch_Tree(Tree* tree, void (*switch_model)(Model*)) {
   Free_Tree_Lk(tree);
   Free_Triplet(tree->triplet);
   switch_model(tree->mod);
-  Make_Tree_4_Lk(tree);
+  Make_Tree_4_Lk(tree, tree->cseq, tree->cseq->n_sites);
   tree->triplet = Make_Triplet_Struct(tree->mod);
 }
 

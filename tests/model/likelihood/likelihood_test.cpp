@@ -242,11 +242,28 @@ TEST(Sweeps, CanLeaveOutOneEndOfAnEdge) {
   EXPECT_NEAR(Update_Lk_At_Given_Edge_Excluding(edge, tree, edge->rght), Fresh_Lk(tree), 1e-7);
 }
 
+// The side of one end of an edge after a length beyond it changed, refreshed alone or along a path.
+TEST(Sweeps, RefreshASideOrAPathOfSides) {
+  const Analysis analysis = Load("primates");
+  Tree* tree = analysis.tree;
+  Lk_With_All_Sides(tree);
+  Edge* edge = *std::ranges::find_if(Edges(tree), Is_Internal);
+  Edge* beyond = edge->left->b[edge->dir_v1];
+  beyond->length *= 3;
+  Get_All_Partial_Lk_Scale(tree, edge, nullptr, edge->left);
+  EXPECT_NEAR(Lk_At_Given_Edge(edge, tree), Fresh_Lk(tree), 1e-7);
+
+  beyond->length /= 3;
+  const std::vector<Node*> path = {edge->left, edge->rght, nullptr};
+  Update_P_Lk_Along_A_Path(path, 2, tree);
+  EXPECT_NEAR(Lk_At_Given_Edge(edge, tree), Fresh_Lk(tree), 1e-7);
+}
+
 TEST(LikelihoodArrays, CanBeMadeAgainEdgeByEdge) {
   const Analysis analysis = Load("primates");
   Tree* tree = analysis.tree;
   const double lnL = Return_Lk(tree);
-  for (Edge* edge : Edges(tree)) Free_Edge_Lk(edge);
+  for (Edge* edge : Edges(tree)) Free_Edge_Lk(tree, edge);
   Make_All_Edges_Lk(tree->nodes[0], tree->nodes[0]->v[0], tree);
   Init_P_Lk_Tips(tree);
   EXPECT_EQ(Return_Lk(tree), lnL);
@@ -283,8 +300,19 @@ TEST(TipVectors, MarkTheStatesThatACharacterAllows) {
   Init_Tips_At_One_Site_Nucleotides_Float('K', reals);
   EXPECT_THAT((std::array{marks[0], marks[1], marks[2], marks[3]}), ElementsAre(0, 1, 1, 1));
   EXPECT_THAT((std::array{reals[0], reals[1], reals[2], reals[3]}), ElementsAre(0, 0, 1, 1));
-  Init_Tips_At_One_Site_AA_Int('B', marks);
-  Init_Tips_At_One_Site_AA_Float('Z', reals);
+  // Further on, as in the vectors of all the sites, and among the states of the tree's model.
+  const DataSet data;
+  Tree tree;
+  tree.mod = data.io->mod;
+  Init_Tips_At_One_Site_Nucleotides_Int('G', 4, marks);
+  Init_Tips_At_One_Site_Nucleotides_Float('Y', 4, reals);
+  EXPECT_THAT((std::array{marks[3], marks[4], marks[5], marks[6], marks[7], marks[8]}),
+              ElementsAre(1, 0, 0, 1, 0, 0));
+  EXPECT_EQ(Get_State_From_P_Pars(marks, 4, &tree), 2);
+  EXPECT_EQ(Get_State_From_P_Lk(reals, 4, &tree), 1);
+  EXPECT_EQ(Get_State_From_P_Lk(reals, 8, &tree), -1);
+  Init_Tips_At_One_Site_AA_Int('B', 0, marks);
+  Init_Tips_At_One_Site_AA_Float('Z', 0, reals);
   EXPECT_EQ(Get_State_From_P_Pars(marks), 2);
   EXPECT_EQ(Get_State_From_P_Lk(reals), 5);
 }

@@ -6,6 +6,7 @@
 #include <climits>
 
 #include "core/alignment/states.h"
+#include "model/parsimony/arrays.h"
 #include "model/parsimony/site_pars.h"
 #include "support/console.h"
 #include "support/histories.h"
@@ -76,10 +77,23 @@ TEST(Parsimony, FindsTheEdgesThatNeedAStep) {
   // Back in the weighted mode, whose sides have not been computed yet.
   for (Edge* edge : {changing, still}) {
     Node* cherry = Is_Tip(edge->left->v[edge->dir_v1]) ? edge->left : edge->rght;
-    Get_All_Partial_Pars(tree, edge, cherry);
+    Get_All_Partial_Pars(tree, edge, nullptr, cherry);
   }
   Edge* tip_edge = Edge_Around(tree, {"t2"});
   for (Node* end : {tip_edge->left, tip_edge->rght}) Get_All_Partial_Pars(tree, tip_edge, end);
   tree->cur_pattern = 1;
   EXPECT_EQ(Pars_Core(tip_edge, tree), 2);
+}
+
+TEST(ParsimonyArrays, CanBeMadeAgainEdgeByEdge) {
+  const Analysis analysis = Load("primates");
+  Tree* tree = analysis.tree;
+  const int score = Pars(tree);
+  for (Edge* edge : Edges(tree)) {
+    Free_Edge_Pars(edge, tree);
+    Make_Edge_Pars(edge, tree);
+  }
+  Init_Ui_Tips(tree);
+  Init_P_Pars_Tips(tree);
+  EXPECT_EQ(Pars(tree), score);
 }

@@ -20,7 +20,7 @@ TEST(PMatGamma, IsTheLimitOfManyRateClasses) {
     for (size_t entry = 0; entry < mod->pmat_scratch.size(); ++entry) {
       mean[entry % mean.size()] += mod->pmat_scratch[entry] / mod->nclasses;
     }
-    PMat_Gamma(0.4, mod, p);
+    PMat_Gamma(mod, 0, p, 0.4);
     EXPECT_THAT(p, testing::Pointwise(testing::DoubleNear(1e-4), mean)) << options;
 
     PMat_Gamma(0, mod, p);

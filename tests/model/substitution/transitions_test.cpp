@@ -4,6 +4,7 @@
 
 #include "model/substitution/amino_acid_tables.h"
 #include "model/substitution/parameters.h"
+#include "model/substitution/rate_matrices.h"
 #include "model/substitution/single_pmat.h"
 #include "support/analysis.h"
 
@@ -55,6 +56,10 @@ static void Expect_Process(Model* mod, const Matrix& exchangeabilities) {
       const double* block = &mod->pmat_scratch[c * q.size()];
       PMat(length * mod->rr[c], mod, single);
       EXPECT_THAT(single, Pointwise(DoubleNear(1e-8 * length), expected));
+      Matrix after_another(2 * q.size());  // any model takes the route of its spectrum too
+      PMat_Empirical(length * mod->rr[c], mod, static_cast<int>(q.size()), after_another);
+      EXPECT_THAT(Matrix(after_another.begin() + q.size(), after_another.end()),
+                  Pointwise(DoubleNear(1e-8 * length), expected));
       EXPECT_THAT(Matrix(block, block + q.size()), Pointwise(DoubleNear(1e-8 * length), expected));
     }
   }
@@ -85,6 +90,36 @@ TEST(Transitions, OfEveryNucleotideModelAreTheExponentialOfItsRateMatrix) {
     const auto [ac, ag, at, cg, ct, gt] = rates;
     Expect_Process(mod, {0, ac, ag, at, ac, 0, cg, ct, ag, cg, 0, gt, at, ct, gt, 0});
   }
+}
+
+// Each of four matrices in turn, as in the arrays of all the rate classes.
+TEST(Transitions, OfK80AreTheSameByEachRouteAtEachPlace) {
+  const Analysis analysis = Load("primates", "-m K80 -t 3");
+  Model* mod = analysis.io->mod;
+  Set_Model_Parameters(mod);
+  Matrix blocks(4 * 16);
+  PMat_Zero_Br_Len(mod, 0, blocks);
+  PMat_K80(0.2, 3, 16, blocks);
+  PMat_TN93(0.2, mod, 32, blocks);
+  PMat(0.2, mod, 48, blocks);
+  const auto block = [&](int k) {
+    return Matrix(blocks.begin() + 16 * k, blocks.begin() + 16 * (k + 1));
+  };
+  EXPECT_EQ(block(0), Exponential(Matrix(16), 4, 0));
+  for (int k : {2, 3}) EXPECT_THAT(block(k), Pointwise(DoubleNear(1e-12), block(1)));
+  EXPECT_NEAR(block(1)[2], 0.25 + 0.25 * std::exp(-4 * 0.2 / 5) - 0.5 * std::exp(-2 * 0.2 * 4 / 5),
+              1e-12);
+}
+
+// Q[i][j] is the rate of the pair relative to the last one, times pi_j.
+TEST(RateMatrices, AreBuiltFromTheRatesOfTheUpperTriangle) {
+  const Matrix rates = {1, 2, 4, 99}, freqs = {0.5, 0.25, 0.25, 99};
+  Matrix q(10, 99);
+  Update_Qmat_Generic(rates, freqs, 3, q);
+  EXPECT_THAT(Matrix(q.begin(), q.begin() + 9),
+              Pointwise(DoubleNear(1e-15),
+                        {-0.1875, 0.0625, 0.125, 0.125, -0.375, 0.25, 0.25, 0.25, -0.5}));
+  EXPECT_EQ(q[9], 99);
 }
 
 TEST(Transitions, OfAnAminoAcidModelAreTheExponentialOfItsRateMatrix) {

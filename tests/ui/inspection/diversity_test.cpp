@@ -20,7 +20,7 @@ TEST(Diversity, CountsTheStatesOnEachSideAndLeavesParsimonyRight) {
   tree->cseq = data.cseq;
   tree->n_patterns = data.cseq->n_patterns;
   tree->two_pass = true;
-  Make_Tree_4_Pars(tree);
+  Make_Tree_4_Pars(tree, data.cseq, data.cseq->n_sites);
   EXPECT_EQ(Pars(tree), 6);
 
   Site_Diversity(tree);
