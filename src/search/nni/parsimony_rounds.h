@@ -15,3 +15,9 @@ void Simu_Pars(Tree* tree, int n_rounds);
 
 // Undoes swaps until the score is back at `before`. Leaves c_pars current.
 Retreat Mov_Backward_Topo_Pars(Tree* tree, std::span<Edge* const> applied, int before);
+
+// The same for the first n edges applied, with the score before them first.
+inline Retreat Mov_Backward_Topo_Pars(Tree* tree, int before, std::span<Edge* const> applied,
+                                      int n) {
+  return Mov_Backward_Topo_Pars(tree, applied.first(n), before);
+}

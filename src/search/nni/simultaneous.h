@@ -26,5 +26,11 @@ void Update_Bl(Tree* tree, double fraction);
 // `before`. Leaves c_lnL current.
 Retreat Mov_Backward_Topo_Bl(Tree* tree, std::span<Edge* const> applied, double before);
 
+// The same for the first n edges applied.
+inline Retreat Mov_Backward_Topo_Bl(Tree* tree, std::span<Edge* const> applied, int n,
+                                    double before) {
+  return Mov_Backward_Topo_Bl(tree, applied.first(n), before);
+}
+
 // Fails with `code` when the tree carries supports, which a search would make wrong.
 void Require_Unlocked_Topology(const Tree* tree, ErrorCode code);

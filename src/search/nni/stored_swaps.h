@@ -20,8 +20,18 @@ std::vector<Edge*> Select_Edges_To_Swap(const Tree* tree);
 // ties with the lowest so far has its score raised.
 double Check_NNI_Scores_Around(const Node* a, const Node* d, double best);
 
+// The same, with a third argument that it does not read.
+inline double Check_NNI_Scores_Around(const Node* a, const Node* d, const void*, double best) {
+  return Check_NNI_Scores_Around(a, d, best);
+}
+
 // Best first.
 void Sort_Edges_NNI_Score(std::span<Edge*> edges);
+
+// The same for the first n edges, for callers that also pass the tree.
+inline void Sort_Edges_NNI_Score(const Tree*, std::span<Edge*> edges, int n) {
+  Sort_Edges_NNI_Score(edges.first(n));
+}
 
 // Of the selected edges, best first, those that one round applies.
 std::vector<Edge*> Edges_For_This_Round(const Tree* tree);

@@ -7,6 +7,11 @@
 // sides of that edge and the far side of the others to be current; afterwards c_lnL is.
 void Optimize_Br_Len_Serie(const Node* a, Node* d, Tree* tree);
 
+// The same, for callers that also pass the edge between a and d and the tree's alignment.
+inline void Optimize_Br_Len_Serie(const Node* a, Node* d, const Edge*, Tree* tree, const Cseq*) {
+  Optimize_Br_Len_Serie(a, d, tree);
+}
+
 // The pass over the whole tree, from one of its tips. Needs nothing to be current; returns c_lnL.
 double Optimize_All_Lengths(Tree* tree, int first_tip = 0);
 

@@ -13,5 +13,10 @@ constexpr int MAX_OPTIMISATION_ROUNDS = 100;
 // Needs nothing to be current, and leaves only c_lnL so.
 void Round_Optimize(Tree* tree, int n_rounds);
 
+// The same, for callers that also pass the tree's alignment.
+inline void Round_Optimize(Tree* tree, const Cseq*, int n_rounds) {
+  Round_Optimize(tree, n_rounds);
+}
+
 // Round_Optimize if anything is to be estimated, else just Lk.
 void Fit_Fixed_Topology(Tree* tree);

@@ -18,6 +18,12 @@ inline bool Is_Worth_A_Move(double lnL, const Tree* tree) {
 // was, with all likelihood sides current.
 size_t Evaluate_List_Of_Regraft_Pos_Triple(std::span<SprMove* const> moves, Tree* tree);
 
+// The same for the first n entries.
+inline size_t Evaluate_List_Of_Regraft_Pos_Triple(std::span<SprMove* const> moves, int n,
+                                                  Tree* tree) {
+  return Evaluate_List_Of_Regraft_Pos_Triple(moves.first(n), tree);
+}
+
 // Makes an evaluated move, with its lengths, if it is worth it. Leaves everything current.
 bool Try_One_Spr_Move_Triple(const SprMove* move, Tree* tree);
 

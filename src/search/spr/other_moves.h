@@ -11,6 +11,11 @@ bool Try_One_Spr_Move_Full(const SprMove* move, Tree* tree);
 // False when the target lies inside the subtree that is to move.
 bool Check_Spr_Move_Validity(const SprMove* move);
 
+// The same, for callers that also pass the tree.
+inline bool Check_Spr_Move_Validity(const SprMove* move, const Tree*) {
+  return Check_Spr_Move_Validity(move);
+}
+
 void Randomize_Spr_List(Tree* tree);
 
 // Makes `count` moves at random, and updates no side. Ends the run on a tree that has no move.

@@ -171,7 +171,7 @@ struct CovarionRefit : testing::Test {
     Optimiz* optim = fit.tree->mod->optim;
     optim->*classes = optim->est_switch_rate = true;
     const M4mod* found = Enter_Covarion(fit.tree, 2);
-    Round_Optimize(fit.tree, MAX_OPTIMISATION_ROUNDS);
+    Round_Optimize(fit.tree, fit.tree->cseq, MAX_OPTIMISATION_ROUNDS);
     EXPECT_NEAR(found->delta, 0.8, 0.15);
     EXPECT_THAT(found->cov_rr_param, Pointwise(DoubleNear(0.4), {1, 5, 1, 1, 5}));
     EXPECT_THAT(found->observable_freqs, Pointwise(DoubleNear(0.01), {0.4, 0.1, 0.2, 0.3}));

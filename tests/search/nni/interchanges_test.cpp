@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "core/tree/directions.h"
+#include "core/tree/edits.h"
 #include "core/tree/lengths.h"
 #include "model/likelihood/likelihood.h"
 #include "model/parsimony/parsimony.h"
@@ -126,6 +127,25 @@ TEST(Round, NeverTakesTwoAdjacentEdges) {
               testing::UnorderedElementsAre(1, 3));
 }
 
+// Along a ladder, each internal edge meets the next at a node that also holds a tip.
+TEST(Round, RanksEdgesBestFirstAndLooksAroundANode) {
+  const Analysis analysis(Phylip(std::vector<std::string>(7, "ACGT")), Ladder_Newick(7), "");
+  std::vector<Edge*> ladder;
+  Split names = {"t0"};
+  for (double score : {-1, -3, -2, -4}) {
+    names.insert("t" + std::to_string(names.size()));
+    ladder.push_back(Edge_Around(analysis.tree, names));
+    ladder.back()->nni_rec->score = score;
+  }
+  const Node* d = Common_Nodes_Btw_Two_Edges(ladder[1], ladder[2]);
+  const Node* a = ladder[1]->left == d ? ladder[1]->rght : ladder[1]->left;
+  EXPECT_EQ(Check_NNI_Scores_Around(a, d, nullptr, 0), -2);
+  EXPECT_EQ(Check_NNI_Scores_Around(a, d, nullptr, -2.5), -2.5);
+  std::vector<Edge*> ranked = ladder;
+  Sort_Edges_NNI_Score(analysis.tree, ranked, 3);
+  EXPECT_THAT(ranked, ElementsAre(ladder[1], ladder[2], ladder[0], ladder[3]));
+}
+
 // Two swaps: the first mends NEAR_TREE, and the second does more harm than that does good.
 static std::vector<Edge*> Make_Bad_Round(Tree* tree) {
   const std::vector<Edge*> applied = {Edge_Around(tree, {"t0", "t2"}),
@@ -148,12 +168,12 @@ TEST(Retreat, KeepsTheGoodHalfOfARound) {
   const double lnL = by_lk.tree->c_lnL;
   const std::vector<Edge*> applied = Make_Bad_Round(by_lk.tree);
   ASSERT_LT(Return_Lk(by_lk.tree), lnL);
-  EXPECT_EQ(Mov_Backward_Topo_Bl(by_lk.tree, applied, lnL), RETREAT_GAINED);
+  EXPECT_EQ(Mov_Backward_Topo_Bl(by_lk.tree, applied, 2, lnL), RETREAT_GAINED);
   EXPECT_EQ(Topology(by_lk.tree), Topology(TRUE_TREE));
   EXPECT_NEAR(by_lk.tree->c_lnL, Fresh_Lk(by_lk.tree), 1e-7);
 
   const int steps = by_pars.tree->c_pars;
-  EXPECT_EQ(Mov_Backward_Topo_Pars(by_pars.tree, Make_Bad_Round(by_pars.tree), steps),
+  EXPECT_EQ(Mov_Backward_Topo_Pars(by_pars.tree, steps, Make_Bad_Round(by_pars.tree), 2),
             RETREAT_GAINED);
   EXPECT_EQ(Topology(by_pars.tree), Topology(TRUE_TREE));
 }

@@ -121,6 +121,12 @@ TEST(BranchPasses, GainAndKeepTheLikelihoodRight) {
     EXPECT_GT(tree->c_lnL, before + 0.1);
     EXPECT_NEAR(tree->c_lnL, Fresh_Lk(tree), 1e-7);
   }
+  for (Edge* edge : Edges(tree)) edge->length *= 2;
+  Node* tip = tree->nodes[0];  // the pass that the whole-tree searches make
+  const double before = Lk_With_All_Sides(tree);
+  Optimize_Br_Len_Serie(tip, tip->v[0], tip->b[0], tree, tree->cseq);
+  EXPECT_GT(tree->c_lnL, before + 0.1);
+  EXPECT_NEAR(tree->c_lnL, Fresh_Lk(tree), 1e-7);
   for (Node* node : Internal_Nodes(tree)) {
     node->b[node->num % N_SLOTS]->length *= 4;
     const double before = Lk_With_All_Sides(tree);

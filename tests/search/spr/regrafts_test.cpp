@@ -53,7 +53,7 @@ TEST(RegraftTests, ScoreEveryPlaceWithinReachAsTheWholeTreeWould) {
     EXPECT_TRUE(std::ranges::is_sorted(moves, {}, &SprMove::move_pars));
     Record_Br_Len(tree);
     for (const SprMove* move : moves) {
-      EXPECT_TRUE(Check_Spr_Move_Validity(move));
+      EXPECT_TRUE(Check_Spr_Move_Validity(move, tree));
       const PrunePoint origin = Move_Subtree(move);
       EXPECT_EQ(Fresh_Pars(tree), move->move_pars);
       Undo_Move(move, origin, tree);
@@ -125,7 +125,8 @@ TEST(Evaluation, GivesEachMoveTheLikelihoodOfTheWholeTree) {
   const auto lengths = Lengths_By_Split(tree);
   const std::span<SprMove*> moves = List_Moves(tree);
   tree->search_best_lnL = 0;  // out of reach, so that all are evaluated
-  const SprMove* best = moves[Evaluate_List_Of_Regraft_Pos_Triple(moves, tree)];
+  const int n_moves = static_cast<int>(moves.size());
+  const SprMove* best = moves[Evaluate_List_Of_Regraft_Pos_Triple(moves, n_moves, tree)];
   EXPECT_FALSE(Try_One_Spr_Move_Triple(best, tree));
   EXPECT_EQ(Lengths_By_Split(tree), lengths);
   for (const SprMove* move : moves) {
