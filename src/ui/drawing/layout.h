@@ -27,7 +27,19 @@ double DR_Get_Max_Dist_To_Root(const Tree* tree);
 void DR_Get_X_Coord(Tdraw* drawing, const Tree* tree);
 void DR_Get_X_Coord_Pre(const Node* a, const Node* d, Tdraw* drawing, const Tree* tree);
 
+// The same, for callers that also pass the edge from a to d.
+inline void DR_Get_X_Coord_Pre(const Node* a, const Node* d, const Edge*, Tdraw* drawing,
+                               const Tree* tree) {
+  DR_Get_X_Coord_Pre(a, d, drawing, tree);
+}
+
 // Likewise for y. `height_used` is what the tips placed so far take up, from the bottom.
 void DR_Get_Y_Coord(Tdraw* drawing, const Tree* tree);
 void DR_Get_Y_Coord_Post(const Node* a, const Node* d, int& height_used, Tdraw* drawing,
                          const Tree* tree);
+
+// The same, for callers that also pass the edge from a to d.
+inline void DR_Get_Y_Coord_Post(const Node* a, const Node* d, const Edge*, int& height_used,
+                                Tdraw* drawing, const Tree* tree) {
+  DR_Get_Y_Coord_Post(a, d, height_used, drawing, tree);
+}

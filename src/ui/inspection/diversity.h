@@ -23,3 +23,9 @@ void Print_Diversity(FILE* stream, const Tree* tree);
 
 // The same for the side at `d` of its edge to `a`, and for the sides inside it.
 void Print_Diversity_Pre(const Node* a, const Node* d, FILE* stream);
+
+// The same, for callers that also pass the edge from a to d and the tree.
+inline void Print_Diversity_Pre(const Node* a, const Node* d, const Edge*, FILE* stream,
+                                const Tree*) {
+  Print_Diversity_Pre(a, d, stream);
+}

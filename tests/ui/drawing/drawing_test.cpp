@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <span>
@@ -20,6 +21,23 @@ TEST(Drawing, PlacesNodesByDepthAndTipsEvenly) {
               testing::StartsWith("\n. Adding root before rendering the tree.\n. Add root on"));
   EXPECT_THAT(tree->drawing->node_x, ElementsAre(162, 243, 162, 405, 81, 81));
   EXPECT_THAT(tree->drawing->node_y, ElementsAre(96, 288, 480, 672, 576, 192));
+
+  // Again part by part: each side of the root in x, and in y each end of the root edge in turn.
+  Tdraw* drawing = tree->drawing;
+  const std::vector<int> x = drawing->node_x, y = drawing->node_y;
+  std::ranges::fill(drawing->node_x, -1);
+  std::ranges::fill(drawing->node_y, -1);
+  for (const Node* child : Root_Children(tree.get())) {
+    DR_Get_X_Coord_Pre(tree->root_node, child, nullptr, drawing, tree.get());
+  }
+  const Edge* root_edge = tree->root_edge;
+  int height_used = 0;
+  DR_Get_Y_Coord_Post(root_edge->left, root_edge->rght, root_edge, height_used, drawing,
+                      tree.get());
+  DR_Get_Y_Coord_Post(root_edge->rght, root_edge->left, root_edge, height_used, drawing,
+                      tree.get());
+  EXPECT_EQ(drawing->node_x, x);
+  EXPECT_EQ(drawing->node_y, y);
 
   tree->nodes[0]->name = std::string(59, 'n');
   DR_Get_Tree_Coord(tree.get());
@@ -47,6 +65,10 @@ TEST(Drawing, WritesAPageThatNoNameCanBreak) {
             "gsave\n120 512 mt\n120 384 lt\n241 384 lt\n(B) show \nstroke\ngrestore\n"
             "gsave\n120 512 mt\n120 640 lt\n483 640 lt\n(\\(c\\\\) show \nstroke\ngrestore\n"
             "120 128 mt\n(a\\)) show\nclosepath\nstroke\nshowpage\n%%Trailer\n%%EOF\n");
+  FILE* branch = Stream_Holding("");  // drawn alone as on the page
+  const Node* b = Tip_Named(tree.get(), "B");
+  DR_Print_Tree_Postscript_Pre(b->v[0], b, branch, tree->drawing, tree.get());
+  EXPECT_THAT(text, testing::HasSubstr(Take_Text(branch)));
   EXPECT_FATAL(DR_Print_Postscript_Header(1, nullptr), "Failed to open the postscript file");
 }
 

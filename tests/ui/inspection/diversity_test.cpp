@@ -27,13 +27,17 @@ TEST(Diversity, CountsTheStatesOnEachSideAndLeavesParsimonyRight) {
   EXPECT_THAT(tree->edges[2]->left_diversity, testing::ElementsAre(3, 1, 0, 0));
   EXPECT_THAT(tree->edges[3]->left_diversity, testing::ElementsAre(0, 2, 2, 0));
   EXPECT_THAT(tree->edges[4]->rght_diversity, testing::ElementsAre(3, 1, 0, 0));
+  const std::string table =
+      "   0 0  0    0\n   0 0  1    2\n   0 0  2    2\n   0 0  3    0\n"
+      "   2 1  0    2\n   2 1  1    1\n   2 1  2    1\n   2 1  3    0\n";
   FILE* stream = Stream_Holding("");
   Print_Diversity_Header(stream);
   Print_Diversity(stream, tree);
-  EXPECT_EQ(Take_Text(stream),
-            "edge side diversity count\n"
-            "   0 0  0    0\n   0 0  1    2\n   0 0  2    2\n   0 0  3    0\n"
-            "   2 1  0    2\n   2 1  1    1\n   2 1  2    1\n   2 1  3    0\n");
+  EXPECT_EQ(Take_Text(stream), "edge side diversity count\n" + table);
+  stream = Stream_Holding("");
+  Node* tip = tree->nodes[0];
+  Print_Diversity_Pre(tip, tip->v[0], tip->b[0], stream, tree);
+  EXPECT_EQ(Take_Text(stream), table);
 
   // Unions that were taken for Fitch sets would hide a step.
   EXPECT_EQ(Pars(tree), 6);

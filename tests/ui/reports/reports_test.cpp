@@ -48,7 +48,7 @@ struct Results : Settings {
 
   std::string Table_Lines(int replicate) const {
     FILE* stream = std::tmpfile();
-    Print_Fp_Out_Lines(stream, &tree, io, replicate);
+    Print_Fp_Out_Lines(stream, 0, 0, &tree, io, replicate);
     return Take_Text(stream);
   }
 
