@@ -17,3 +17,6 @@ struct Rates {
 // it.
 Rates* Make_Rates(const Tree* tree);
 void Free_Rates(Rates* rates);
+
+// The same, with a first argument that it does not read.
+inline void Free_Rates(const void*, Rates* rates) { Free_Rates(rates); }

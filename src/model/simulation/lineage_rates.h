@@ -12,3 +12,10 @@
 void Random_Lineage_Rates(const Node* a, const Node* d, Edge* edge,
                           std::span<const double> multipliers, int rate_class, double p_keep,
                           const Tree* tree);
+
+// The same among the first n_classes multipliers.
+inline void Random_Lineage_Rates(const Node* a, const Node* d, Edge* edge,
+                                 std::span<const double> multipliers, int rate_class, int n_classes,
+                                 double p_keep, const Tree* tree) {
+  Random_Lineage_Rates(a, d, edge, multipliers.first(n_classes), rate_class, p_keep, tree);
+}

@@ -96,8 +96,9 @@ TEST(LineageRates, ScaleAndLabelEveryEdgeButTheRootEdge) {
     Console_Output([&] { Add_Root(tree->edges[5], tree.get()); });
     std::srand(1);
     for (const Node* child : Root_Children(tree.get())) {
-      Random_Lineage_Rates(tree->root_node, child, nullptr, test.multipliers, 0, test.p_keep,
-                           tree.get());
+      const int n_classes = static_cast<int>(test.multipliers.size());
+      Random_Lineage_Rates(tree->root_node, child, nullptr, test.multipliers, 0, n_classes,
+                           test.p_keep, tree.get());
     }
 
     std::set<std::string> seen;

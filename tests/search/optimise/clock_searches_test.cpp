@@ -37,7 +37,7 @@ struct ClockTree : testing::Test {
     Time(tree->root_node) = 4;
     Lk_With_All_Sides(tree);
   }
-  ~ClockTree() override { Free_Rates(tree->rates); }
+  ~ClockTree() override { Free_Rates(nullptr, tree->rates); }
 
   double& Time(const Node* node) { return tree->rates->node_time[node->num]; }
 };

@@ -13,6 +13,11 @@ PrunePoint Prune(const Edge* edge, Node* node);
 // Inserts the pruned node into `target`. No edge changes its length.
 void Regraft(Edge* target, Node* node, Edge* residual);
 
+// The same, for callers that also pass the tree.
+inline void Regraft(Edge* target, Node* node, Edge* residual, Tree*) {
+  Regraft(target, node, residual);
+}
+
 // Regrafts the pruned subtree of the candidate, and gives the four edges its lengths.
 void Place_Candidate(const SprCand& cand, PrunePoint gap);
 

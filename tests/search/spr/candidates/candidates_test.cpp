@@ -165,7 +165,7 @@ TEST(CandidateSearch, RecoversTheLengthsOfAMisplacedSubtreeFromExactDistances) {
   EXPECT_NEAR(run.search->rgrft_cand[0].joined_len, 0.5, 1e-12);
 
   const PrunePoint gap = Prune(edge, node);
-  Graft_Subtree(Tip_Named(run.tree, "Pongo")->b[0], node, gap.residual);
+  Regraft(Tip_Named(run.tree, "Pongo")->b[0], node, gap.residual, run.tree);
   run.Refresh();
   Calc_Tree_Length(edge, node, run.search);
   Est_Lk_Change(run.search);
