@@ -38,4 +38,7 @@ char Read_Key(std::string_view question, char by_default = '\n');
 // input.
 int Read_Any_Key();
 
-char Uppercase(char character);
+[[nodiscard]] char Uppercase(char character);
+
+// The same in place.
+inline void Uppercase(char* character) { *character = Uppercase(*character); }

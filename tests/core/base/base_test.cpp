@@ -115,6 +115,12 @@ TEST(Console, ReadsALineIntoTheTextItIsGiven) {
   EXPECT_FATAL(Getstring_Stdin(line), "the input ended");
 }
 
+TEST(Console, RaisesALetterInPlaceAndLeavesAnythingElse) {
+  char letters[] = "aZ1?";
+  for (char& letter : letters) Uppercase(&letter);
+  EXPECT_STREQ(letters, "AZ1?");
+}
+
 TEST(Files, AFailedWriteEndsTheRun) {
   if (!Filexists("/dev/full")) GTEST_SKIP();
   EXPECT_FATAL(Tazro_Fprintf(std::fopen("/dev/full", "w"), "x"), "could not be written");
