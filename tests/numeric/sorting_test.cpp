@@ -26,7 +26,7 @@ TEST(Sorting, OrdersARangeAndKeepsEachCompanionBesideItsValue) {
     std::sort(expected.begin() + 1, expected.end() - 1);
     EXPECT_EQ(values, expected);
     for (int i = 0; i < n; ++i) EXPECT_EQ(*static_cast<double*>(companion[i]), values[i]);
-    Qksort(values, {}, 0, n - 1);
+    Qksort(values, nullptr, 0, n - 1);
     EXPECT_TRUE(std::ranges::is_sorted(values));
   }
 }
