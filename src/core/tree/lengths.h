@@ -4,6 +4,7 @@
 // are per variable site, and so longer by 1 / (1 - pinv).
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "core/tree/tree.h"
@@ -23,3 +24,7 @@ void Restore_Br_Len(Tree* tree);
 // The same through an array by edge number, which Record_Br_Len sizes.
 void Record_Br_Len(std::vector<double>& lengths, const Tree* tree);
 void Restore_Br_Len(const std::vector<double>& lengths, Tree* tree);
+
+// The first two, for callers that give a null pointer for the array.
+inline void Record_Br_Len(std::nullptr_t, Tree* tree) { Record_Br_Len(tree); }
+inline void Restore_Br_Len(std::nullptr_t, Tree* tree) { Restore_Br_Len(tree); }

@@ -81,10 +81,10 @@ TEST(Lengths, AreScaledAndRestored) {
   std::vector<double> written;
   Record_Br_Len(written, tree);
   Br_Len_Not_Involving_Invar(tree);
-  Record_Br_Len(tree);
+  Record_Br_Len(nullptr, tree);
   Br_Len_Involving_Invar(tree);
   EXPECT_EQ(Get_Tree_Size(tree), 6);
-  Restore_Br_Len(tree);
+  Restore_Br_Len(nullptr, tree);
   EXPECT_EQ(Get_Tree_Size(tree), 24);
   Restore_Br_Len(written, tree);
   EXPECT_EQ(tree->edges[1]->length, 2);
