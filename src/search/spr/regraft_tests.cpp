@@ -89,7 +89,8 @@ static bool Step_To_Target(Node* near, Node* far, PrunedSubtree& subtree, Tree* 
   return depth < optim->max_regraft_depth && !subtree.place_found;
 }
 
-// The side refreshed at each step lives on spare arrays until the walk comes back across the edge.
+// Scored by likelihood, the side refreshed at each step lives on spare arrays until the walk comes
+// back across the edge; a side of parsimony is refreshed where it is kept.
 void Test_One_Spr_Target_Recur(const Node* from, Node* node, PrunedSubtree& subtree, Tree* tree) {
   if (subtree.place_found) return;
   std::deque<std::optional<ScratchSide>> near_sides;  // one for each step on the way
