@@ -140,7 +140,6 @@ static void Connect_Next_Edge(Node* a, Node* d, Tree* tree) {
 }
 
 void Connect_Edges_To_Nodes_Recur(Node* a, Node* d, Tree* tree) {
-  // The walk follows the neighbours alone, so it needs no edge that is still to be connected.
   Connect_Next_Edge(a, d, tree);
   Pre_Order_Steps(a, d, [&](Node* from, Node* to) { Connect_Next_Edge(from, to, tree); });
 }

@@ -12,16 +12,18 @@
 // Walks the subtree of `node` seen from `parent`, depth first: from each internal node reached, it
 // steps on to every neighbour in slot order, but for the one that it came from and the one across
 // `barrier` (the root edge of a rooted view, or none). A null `parent` lets the walk leave `node`
-// by all its slots.
+// by every slot that holds a neighbour.
 //
 // For each step from a node to a neighbour, enter(from, to) is called before the steps beyond `to`,
 // and leave(from, to) after them. The steps beyond `to` are taken only where `to` is internal and
 // enter returned true. The walk takes no step into `node` itself, so the caller does what the start
 // needs; nothing is walked beyond a tip.
 //
-// `N` is Node or const Node, and the callbacks receive pointers of that kind. They may change the
-// tree beyond the node that they are given, as long as the neighbours of the nodes still to be left
-// stay where they are.
+// `N` is Node or const Node, and the callbacks receive pointers of that kind. The walk reads the
+// neighbour in a slot when it comes to that slot, and the edge there as well where it has a
+// barrier, and it reads nothing of `to` once it has called leave(from, to). A callback may change
+// all but what the walk is still to read: it may empty the slot of `from` that holds `to`, fill in
+// the edges during a walk without a barrier, or release a node that the walk has left.
 template <typename N, typename Enter, typename Leave>
 void Walk_Subtree(const Node* parent, N* node, const Enter& enter, const Leave& leave,
                   const Edge* barrier = nullptr) {

@@ -86,7 +86,5 @@ static void Free_Step(Node* a, const Node* d, Tree* tree) {
 }
 
 void Free_SubTree(const Node* a, Node* d, Tree* tree) {
-  // The walk has done with a node once it leaves the step into it, and reads none of the slots
-  // that are emptied.
   Post_Order_Steps(a, d, [&](Node* from, Node* to) { Free_Step(from, to, tree); });
 }
