@@ -15,6 +15,7 @@
 #include "core/tree/newick_writer.h"
 #include "core/tree/reachable_tips.h"
 #include "core/tree/rooted_view.h"
+#include "core/tree/sides.h"
 #include "core/tree/walks.h"
 #include "support/console.h"
 #include "support/small_stack.h"
@@ -136,6 +137,31 @@ static std::string Tips_Beyond_Last_Tip(Tree* tree) {
   return Names_Of((*Last_Tip(tree)->reach_tips)[0]);
 }
 
+// Counts the tips of every side from the two sides beyond it, in the two passes that make sides
+// current, and says how many edges have the tips of the tree on their two sides. A side counted
+// before those beyond it would be short.
+static std::string Count_The_Tips_Of_Every_Side(Tree* tree) {
+  std::vector<int> counts(2 * tree->edges.size());
+  const auto tips_at = [&](const Edge* edge, const Node* end) {
+    return Is_Tip(end) ? 1 : counts[2 * edge->num + (end == edge->rght)];
+  };
+  const auto count = [&](const Edge* edge, const Node* end) {
+    int tips = 0;
+    for (int slot : Slots_Away_From(end, Other_End(edge, end))) {
+      tips += tips_at(end->b[slot], end->v[slot]);
+    }
+    counts[2 * edge->num + (end == edge->rght)] = tips;
+  };
+  Node* tip = tree->nodes[0];
+  Post_Order_Sides(tip, tip->v[0], count);
+  Pre_Order_Sides(tip, tip->v[0], count);
+  const auto splits_all = [&](const Edge* edge) {
+    return tips_at(edge, edge->left) + tips_at(edge, edge->rght) == tree->n_taxa;
+  };
+  const auto n_edges = static_cast<int>(std::ranges::count_if(Edges(tree), splits_all));
+  return Format("%d edges split all the tips", n_edges);
+}
+
 TEST(DeepTree, EveryWalkGoesAsDeepAsTheTree) {
   const DeepWalk walks[] = {
       {"Write_Tree", Write_Tree, Ladder_With_Lengths(N_TAXA)},
@@ -155,7 +181,9 @@ TEST(DeepTree, EveryWalkGoesAsDeepAsTheTree) {
       {"Update_Ancestors, Dist_To_Root_Pre", Root_On_Last_Tip,
        Format("%d steps, %.4f", N_TAXA - 1, LENGTH / 2 + (N_TAXA - 2) * LENGTH)},
       {"Get_Bip", Compare_With_Swapped_Tips, Format("%d shared", N_TAXA - 4)},
-      {"Get_List_Of_Reachable_Tips_Post, _Pre", Tips_Beyond_Last_Tip, Names_Up_To(N_TAXA - 2)}};
+      {"Get_List_Of_Reachable_Tips_Post, _Pre", Tips_Beyond_Last_Tip, Names_Up_To(N_TAXA - 2)},
+      {"Post_Order_Sides, Pre_Order_Sides", Count_The_Tips_Of_Every_Side,
+       Format("%d edges split all the tips", Edge_Count(N_TAXA))}};
   for (const DeepWalk& deep : walks) {
     const OwnedTree tree = Tree_From(Ladder_With_Lengths(N_TAXA));
     std::string result;
