@@ -31,9 +31,10 @@ TEST(Sorting, OrdersARangeAndKeepsEachCompanionBesideItsValue) {
   }
 }
 
-TEST(Sorting, NeedsLittleStackWhereThePivotsAreTheLargestKeys) {
-  // The keys rise toward the middle, where each pivot is taken, so that most of every range lies
-  // below its pivot.
+TEST(Sorting, NeedsLittleStackWhereMostPivotsAreTheLargestKeys) {
+  // The keys fall toward the middle, where each pivot is taken, and rise again. The first pivot is
+  // the smallest key; from then on, two pivots in every three are the largest of their range, and
+  // leave all of it but their own two keys below them.
   constexpr int N_VALUES = 10000;
   Values values(N_VALUES);
   for (int i = 0; i < N_VALUES; ++i) values[i] = -std::min(i, N_VALUES - 1 - i);
