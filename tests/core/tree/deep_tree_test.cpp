@@ -195,6 +195,8 @@ TEST(DeepTree, EveryWalkGoesAsDeepAsTheTree) {
 
 TEST(DeepTree, ThePathBetweenItsEndsIsFollowed) {
   // A recursion along the path would take only a small frame for each node, so the path is longer.
+  // A recursion that ends in its call may be made a loop by the optimiser, so it is caught only
+  // where the calls are kept, as in the build with the sanitizers.
   constexpr int n_taxa = 3 * N_TAXA;
   const OwnedTree tree = Tree_From(Ladder_Newick(n_taxa));
   Fill_Dir_Table(tree.get());
