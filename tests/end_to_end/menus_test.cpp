@@ -203,7 +203,9 @@ TEST(Menus, RefuseAnOutputThatIsAnotherFileOfTheRun) {
     EXPECT_EQ(run.status, 1) << prepare;
     EXPECT_THAT(run.console, HasSubstr(message)) << prepare;
     for (const auto& [name, text] : before) {
-      if (run.files.at(name) != run.console) EXPECT_EQ(run.files.at(name), text) << name;
+      if (run.files.at(name) != run.console) {
+        EXPECT_EQ(run.files.at(name), text) << name;
+      }
     }
     EXPECT_EQ(run.files.size(), before.size()) << prepare;
   }
