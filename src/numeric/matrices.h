@@ -24,7 +24,7 @@ inline void Multiply_Mat_By_Vect(std::span<double> a, std::span<const double> v,
 double Get_Sum_Of_Cells(std::span<const double> table);
 void Divide_Cells(std::span<double> table, double divisor);
 
-// The same two, for callers that also pass the tree whose states size the table.
+// The same two, for callers that also pass the tree of the table, which they do not read.
 inline double Get_Sum_Of_Cells(std::span<const double> table, const Tree*) {
   return Get_Sum_Of_Cells(table);
 }
