@@ -190,8 +190,7 @@ TEST(OutputFiles, AreNeverOneFile) {
       {"-b 0 -u t --append", "ln -s a_tazro_tree.txt y && ln -s y a_tazro_lk.txt"},
   };
   for (const auto& [options, prepare] : cases) {
-    // One argument shows the usage text, and leaves the folder as `prepare` made it.
-    const Files before = Run_Program("-h", files, "", prepare).files;
+    const Files before = Prepared_Files(files, prepare);
     const Outcome run =
         Run_Program("-i a --print_site_lnl " + std::string(options), files, "", prepare);
     EXPECT_EQ(run.status, 1) << options;

@@ -196,9 +196,7 @@ TEST(Menus, RefuseAnOutputThatIsAnotherFileOfTheRun) {
   for (const auto& [prepare, answers, message] : cases) {
     std::string typed = answers;
     std::ranges::replace(typed, ' ', '\n');
-    // One argument shows the usage text, reads no answer, and leaves the folder as `prepare` made
-    // it.
-    const Files before = Run_Program("-h", files, typed, prepare).files;
+    const Files before = Prepared_Files(files, prepare, typed);
     const Outcome run = Run_Program("", files, typed, prepare);
     EXPECT_EQ(run.status, 1) << prepare;
     EXPECT_THAT(run.console, HasSubstr(message)) << prepare;

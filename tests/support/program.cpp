@@ -108,6 +108,11 @@ Outcome Run_Program(const std::string& arguments, const Files& files, const std:
   return Finish(folder, WEXITSTATUS(status), Read_File(root / "console"), peak_bytes);
 }
 
+// One argument shows the usage text, and reads and touches nothing.
+Files Prepared_Files(const Files& files, const std::string& prepare, const std::string& typed) {
+  return Run_Program("-h", files, typed, prepare).files;
+}
+
 namespace {
 
 enum class Reading { DONE, ENDED, TIMED_OUT };

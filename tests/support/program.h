@@ -22,6 +22,10 @@ struct Outcome {
 Outcome Run_Program(const std::string& arguments, const Files& files = {},
                     const std::string& typed = "", const std::string& prepare = "");
 
+// The files of the folder as `prepare` leaves it, with `typed` made ready as Run_Program makes it:
+// what a run that is refused before it touches anything must leave behind.
+Files Prepared_Files(const Files& files, const std::string& prepare, const std::string& typed = "");
+
 // One turn of a dialogue: once `question` is on the console, `answer` is typed.
 struct Turn {
   std::string question;
