@@ -10,6 +10,7 @@
 #include "model/parsimony/parsimony.h"
 #include "search/nni/edge_test.h"
 #include "search/nni/five_branches.h"
+#include "search/nni/indexed_swaps.h"
 #include "search/nni/parsimony_rounds.h"
 #include "search/nni/simultaneous.h"
 #include "search/nni/single_swaps.h"
@@ -176,6 +177,32 @@ TEST(Retreat, KeepsTheGoodHalfOfARound) {
   EXPECT_EQ(Mov_Backward_Topo_Pars(by_pars.tree, steps, Make_Bad_Round(by_pars.tree), 2),
             RETREAT_GAINED);
   EXPECT_EQ(Topology(by_pars.tree), Topology(TRUE_TREE));
+}
+
+// Make_Bad_Round leaves both swaps made: undo both, then make each alone by its range of entries.
+TEST(Retreat, TakesTheEntriesBetweenTwoEndsEitherWay) {
+  const ClearData data(NEAR_TREE);
+  Tree* tree = data.tree;
+  const auto lengths = Lengths_By_Split(tree);
+  const std::vector<Edge*> applied = Make_Bad_Round(tree);
+
+  Unswap_N_Branch(tree, applied, 0, 2);
+  EXPECT_EQ(Lengths_By_Split(tree), lengths);
+  Swap_N_Branch(tree, applied, 1, 0);
+  EXPECT_EQ(Topology(tree), Topology(TRUE_TREE));
+  EXPECT_EQ(applied[0]->length, applied[0]->nni_rec->best_len);
+  Swap_N_Branch(tree, applied, 1, 1);
+  Unswap_N_Branch(tree, applied, 1, 1);
+  EXPECT_EQ(Topology(tree), Topology(TRUE_TREE));
+
+  Make_N_Swap(tree, applied, 1, 2);
+  EXPECT_EQ(tree->n_swap, 1);
+  EXPECT_EQ(applied[1]->length, 20);
+  Unswap_N_Branch(tree, applied, 2, 0);
+  EXPECT_EQ(Lengths_By_Split(tree), lengths);
+  Make_N_Swap(tree, applied, 2, 0);
+  EXPECT_EQ(tree->n_swap, 0);
+  EXPECT_EQ(Lengths_By_Split(tree), lengths);
 }
 
 TEST(Retreat, EndsAtTheOldTreeWhenNoPartOfTheRoundHelps) {
