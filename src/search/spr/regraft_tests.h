@@ -23,8 +23,23 @@ struct PrunedSubtree {
 // Tests the edges at `node` that lead away from `from`, and those beyond them.
 void Test_One_Spr_Target_Recur(const Node* from, Node* node, PrunedSubtree& subtree, Tree* tree);
 
+// The same, for a subtree given by its parts, with *stop for place_found: read on entry, and set
+// when the walk finds such a place.
+inline void Test_One_Spr_Target_Recur(const Node* from, Node* node, Edge* edge, Node* link,
+                                      Edge* residual, bool* stop, Tree* tree) {
+  PrunedSubtree subtree{edge, link, residual, *stop};
+  Test_One_Spr_Target_Recur(from, node, subtree, tree);
+  *stop = subtree.place_found;
+}
+
 // Tests one edge, whose sides must be current. Returns the log-likelihood, if that is in use.
 double Test_One_Spr_Target(Edge* target, const PrunedSubtree& subtree, Tree* tree);
+
+// The same, for a subtree given by its parts.
+inline double Test_One_Spr_Target(Edge* target, Edge* edge, Node* link, Edge* residual,
+                                  Tree* tree) {
+  return Test_One_Spr_Target(target, {edge, link, residual}, tree);
+}
 
 // After the subtree has been put back: makes current the sides at `link`, and on the rest of the
 // tree those that hold the subtree.
