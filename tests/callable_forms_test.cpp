@@ -44,9 +44,327 @@ const std::vector<Form> kNumericForms = {};
 // ---- model, and the reports of ui
 // ----------------------------------------------------------------
 
+#include "core/settings/model.h"
+#include "model/clock/branch_rates.h"
+#include "model/clock/node_times.h"
+#include "model/clock/rates.h"
+#include "model/covarion/covarion.h"
+#include "model/likelihood/arrays.h"
+#include "model/likelihood/likelihood.h"
+#include "model/likelihood/pair_table.h"
+#include "model/likelihood/partials.h"
+#include "model/likelihood/site_lk.h"
+#include "model/likelihood/sweeps.h"
+#include "model/likelihood/tips.h"
+#include "model/likelihood/total_lk.h"
+#include "model/parsimony/arrays.h"
+#include "model/parsimony/parsimony.h"
+#include "model/parsimony/site_pars.h"
+#include "model/parsimony/weighted.h"
+#include "model/simulation/evolve.h"
+#include "model/simulation/lineage_rates.h"
+#include "model/substitution/amino_acid_tables.h"
+#include "model/substitution/gamma_pmat.h"
+#include "model/substitution/matrix_file.h"
+#include "model/substitution/model_setup.h"
+#include "model/substitution/parameters.h"
+#include "model/substitution/rate_matrices.h"
+#include "model/substitution/single_pmat.h"
+#include "model/substitution/transitions.h"
+#include "search/start/prepared_tree.h"
+#include "ui/drawing/layout.h"
+#include "ui/drawing/postscript.h"
+#include "ui/inspection/diversity.h"
+#include "ui/inspection/dumps.h"
+#include "ui/menus/data_page.h"
+#include "ui/menus/dialogue.h"
+#include "ui/menus/model_page.h"
+#include "ui/menus/search_page.h"
+#include "ui/menus/support_page.h"
+#include "ui/reports/banners.h"
+#include "ui/reports/bootstrap_table.h"
+#include "ui/reports/settings.h"
+#include "ui/reports/site_likelihoods.h"
+#include "ui/reports/statistics.h"
+#include "ui/usage.h"
+
 namespace {
-const std::vector<Form> kModelForms = {};
-const std::vector<Form> kReportForms = {};
+
+const std::vector<Form> kModelForms = {
+    // The model record.
+    {"Make_Model_Basic", [] { (void)Make_Model_Basic(); }},
+    {"Set_Defaults_Model", [] { (void)Set_Defaults_Model(Arg<Model*>()); }},
+    {"Make_Model_Complete", [] { (void)Make_Model_Complete(Arg<Model*>()); }},
+    {"Make_Eigen_Struct", [] { (void)Make_Eigen_Struct(Arg<Model*>()); }},
+    {"Free_Eigen", [] { (void)Free_Eigen(Arg<EigenStruct*>()); }},
+    {"Free_Model", [] { (void)Free_Model(Arg<Model*>()); }},
+    {"Copy_Model", [] { (void)Copy_Model(Arg<Model*>()); }},
+    {"Record_Model", [] { (void)Record_Model(Arg<Model*>(), Arg<Model*>()); }},
+    {"Translate_Custom_Mod_String", [] { (void)Translate_Custom_Mod_String(Arg<Model*>()); }},
+    {"Reset_Model_Parameters", [] { (void)Reset_Model_Parameters(Arg<Model*>()); }},
+    // Rate matrices.
+    {"Update_Qmat_GTR",
+     [] {
+       (void)Update_Qmat_GTR(Arg<std::array<double, N_PAIRS>>(), Arg<std::array<double, N_PAIRS>>(),
+                             Arg<std::array<int, N_PAIRS>>(), Arg<std::vector<double>>(),
+                             Arg<std::vector<double>>());
+     }},
+    {"Update_Qmat_HKY",
+     [] {
+       (void)Update_Qmat_HKY(Arg<std::vector<double>>(), Arg<std::vector<double>>(), Arg<double>());
+     }},
+    {"Init_Qmat_LG",
+     [] { (void)Init_Qmat_LG(Arg<std::vector<double>>(), Arg<std::vector<double>>()); }},
+    {"Init_Qmat_WAG",
+     [] { (void)Init_Qmat_WAG(Arg<std::vector<double>>(), Arg<std::vector<double>>()); }},
+    {"Init_Qmat_Dayhoff",
+     [] { (void)Init_Qmat_Dayhoff(Arg<std::vector<double>>(), Arg<std::vector<double>>()); }},
+    {"Init_Qmat_JTT",
+     [] { (void)Init_Qmat_JTT(Arg<std::vector<double>>(), Arg<std::vector<double>>()); }},
+    {"Init_Qmat_Blosum62",
+     [] { (void)Init_Qmat_Blosum62(Arg<std::vector<double>>(), Arg<std::vector<double>>()); }},
+    {"Init_Qmat_MtREV",
+     [] { (void)Init_Qmat_MtREV(Arg<std::vector<double>>(), Arg<std::vector<double>>()); }},
+    {"Init_Qmat_RtREV",
+     [] { (void)Init_Qmat_RtREV(Arg<std::vector<double>>(), Arg<std::vector<double>>()); }},
+    {"Init_Qmat_CpREV",
+     [] { (void)Init_Qmat_CpREV(Arg<std::vector<double>>(), Arg<std::vector<double>>()); }},
+    {"Init_Qmat_DCMut",
+     [] { (void)Init_Qmat_DCMut(Arg<std::vector<double>>(), Arg<std::vector<double>>()); }},
+    {"Init_Qmat_VT",
+     [] { (void)Init_Qmat_VT(Arg<std::vector<double>>(), Arg<std::vector<double>>()); }},
+    {"Init_Qmat_MtMam",
+     [] { (void)Init_Qmat_MtMam(Arg<std::vector<double>>(), Arg<std::vector<double>>()); }},
+    {"Init_Qmat_MtArt",
+     [] { (void)Init_Qmat_MtArt(Arg<std::vector<double>>(), Arg<std::vector<double>>()); }},
+    {"Init_Qmat_HIVw",
+     [] { (void)Init_Qmat_HIVw(Arg<std::vector<double>>(), Arg<std::vector<double>>()); }},
+    {"Init_Qmat_HIVb",
+     [] { (void)Init_Qmat_HIVb(Arg<std::vector<double>>(), Arg<std::vector<double>>()); }},
+    {"Read_Qmat",
+     [] { (void)Read_Qmat(Arg<std::vector<double>>(), Arg<std::vector<double>>(), Arg<FILE*>()); }},
+    {"Update_Qmat_Generic",
+     [] {
+       (void)Update_Qmat_Generic(Arg<std::vector<double>>(), Arg<std::vector<double>>(), Arg<int>(),
+                                 Arg<std::vector<double>>());
+     }},
+    {"GetDaa",
+     [] {
+       (void)GetDaa(Arg<std::vector<double>>(), Arg<std::vector<double>>(), Arg<std::string>());
+     }},
+    // Parameters and transition probabilities.
+    {"Set_Model_Parameters", [] { (void)Set_Model_Parameters(Arg<Model*>()); }},
+    {"PMat",
+     [] { (void)PMat(Arg<double>(), Arg<Model*>(), Arg<int>(), Arg<std::vector<double>>()); }},
+    {"PMat_K80",
+     [] { (void)PMat_K80(Arg<double>(), Arg<double>(), Arg<int>(), Arg<std::vector<double>>()); }},
+    {"PMat_TN93",
+     [] { (void)PMat_TN93(Arg<double>(), Arg<Model*>(), Arg<int>(), Arg<std::vector<double>>()); }},
+    {"PMat_Empirical",
+     [] {
+       (void)PMat_Empirical(Arg<double>(), Arg<Model*>(), Arg<int>(), Arg<std::vector<double>>());
+     }},
+    {"Update_PMat_At_Given_Edge",
+     [] { (void)Update_PMat_At_Given_Edge(Arg<Edge*>(), Arg<Tree*>()); }},
+    {"PMat_Zero_Br_Len",
+     [] { (void)PMat_Zero_Br_Len(Arg<Model*>(), Arg<int>(), Arg<std::vector<double>>()); }},
+    // Set-up from the data.
+    {"Init_Model", [] { (void)Init_Model(Arg<Cseq*>(), Arg<Model*>()); }},
+    // Likelihood arrays and tip vectors.
+    {"Prepare_Tree_For_Lk", [] { (void)Prepare_Tree_For_Lk(Arg<Tree*>()); }},
+    {"Make_Tree_4_Lk", [] { (void)Make_Tree_4_Lk(Arg<Tree*>(), Arg<Cseq*>(), Arg<int>()); }},
+    {"Make_Edge_Lk", [] { (void)Make_Edge_Lk(Arg<Edge*>(), Arg<Tree*>()); }},
+    {"Make_Node_Lk", [] { (void)Make_Node_Lk(Arg<Node*>()); }},
+    {"Make_All_Edges_Lk",
+     [] { (void)Make_All_Edges_Lk(Arg<Node*>(), Arg<Node*>(), Arg<Tree*>()); }},
+    {"Init_P_Lk_Tips_Int", [] { (void)Init_P_Lk_Tips_Int(Arg<Tree*>()); }},
+    {"Init_P_Lk_Tips_Double", [] { (void)Init_P_Lk_Tips_Double(Arg<Tree*>()); }},
+    {"Init_Tips_At_One_Site_Nucleotides_Int",
+     [] {
+       (void)Init_Tips_At_One_Site_Nucleotides_Int(Arg<char>(), Arg<int>(),
+                                                   Arg<std::vector<short>>());
+     }},
+    {"Init_Tips_At_One_Site_AA_Int",
+     [] {
+       (void)Init_Tips_At_One_Site_AA_Int(Arg<char>(), Arg<int>(), Arg<std::vector<short>>());
+     }},
+    {"Init_Tips_At_One_Site_Nucleotides_Float",
+     [] {
+       (void)Init_Tips_At_One_Site_Nucleotides_Float(Arg<char>(), Arg<int>(),
+                                                     Arg<std::vector<double>>());
+     }},
+    {"Init_Tips_At_One_Site_AA_Float",
+     [] {
+       (void)Init_Tips_At_One_Site_AA_Float(Arg<char>(), Arg<int>(), Arg<std::vector<double>>());
+     }},
+    {"Make_Triplet_Struct", [] { (void)Make_Triplet_Struct(Arg<Model*>()); }},
+    {"Free_Triplet", [] { (void)Free_Triplet(Arg<Triplet*>()); }},
+    {"Share_Lk_Struct", [] { (void)Share_Lk_Struct(Arg<Tree*>(), Arg<Tree*>()); }},
+    {"Share_Pars_Struct", [] { (void)Share_Pars_Struct(Arg<Tree*>(), Arg<Tree*>()); }},
+    {"Free_Edge_Lk", [] { (void)Free_Edge_Lk(Arg<Tree*>(), Arg<Edge*>()); }},
+    {"Free_Tree_Lk", [] { (void)Free_Tree_Lk(Arg<Tree*>()); }},
+    {"Free_Partial_Lk", [] { (void)Free_Partial_Lk(Arg<Stamped<double>*>()); }},
+    // Partial likelihoods.
+    {"Update_P_Lk", [] { (void)Update_P_Lk(Arg<Tree*>(), Arg<Edge*>(), Arg<Node*>()); }},
+    {"Post_Order_Lk", [] { (void)Post_Order_Lk(Arg<Node*>(), Arg<Node*>(), Arg<Tree*>()); }},
+    {"Pre_Order_Lk", [] { (void)Pre_Order_Lk(Arg<Node*>(), Arg<Node*>(), Arg<Tree*>()); }},
+    {"Update_P_Lk_Along_A_Path",
+     [] { (void)Update_P_Lk_Along_A_Path(Arg<std::vector<Node*>>(), Arg<int>(), Arg<Tree*>()); }},
+    {"Update_SubTree_Partial_Lk",
+     [] {
+       (void)Update_SubTree_Partial_Lk(Arg<Edge*>(), Arg<Node*>(), Arg<Node*>(), Arg<Tree*>());
+     }},
+    {"Update_All_Partial_Lk", [] { (void)Update_All_Partial_Lk(Arg<Edge*>(), Arg<Tree*>()); }},
+    {"Get_All_Partial_Lk_Scale",
+     [] {
+       (void)Get_All_Partial_Lk_Scale(Arg<Tree*>(), Arg<Edge*>(), Arg<Node*>(), Arg<Node*>());
+     }},
+    {"Get_State_From_P_Pars",
+     [] { (void)Get_State_From_P_Pars(Arg<std::vector<short>>(), Arg<int>(), Arg<Tree*>()); }},
+    {"Get_State_From_P_Lk",
+     [] { (void)Get_State_From_P_Lk(Arg<std::vector<double>>(), Arg<int>(), Arg<Tree*>()); }},
+    // Site, tree and edge log-likelihoods.
+    {"Lk", [] { (void)Lk(Arg<Tree*>()); }},
+    {"Lk_Core", [] { (void)Lk_Core(Arg<Edge*>(), Arg<Tree*>()); }},
+    {"Lk_At_Given_Edge", [] { (void)Lk_At_Given_Edge(Arg<Edge*>(), Arg<Tree*>()); }},
+    {"Update_Lk_At_Given_Edge", [] { (void)Update_Lk_At_Given_Edge(Arg<Edge*>(), Arg<Tree*>()); }},
+    {"Return_Lk", [] { (void)Return_Lk(Arg<Tree*>()); }},
+    {"Return_Abs_Lk", [] { (void)Return_Abs_Lk(Arg<Tree*>()); }},
+    {"Unconstraint_Lk", [] { (void)Unconstraint_Lk(Arg<Tree*>()); }},
+    {"Site_Lk", [] { (void)Site_Lk(Arg<Tree*>()); }},
+    {"Print_Lk_Given_Edge_Recurr",
+     [] {
+       (void)Print_Lk_Given_Edge_Recurr(Arg<Node*>(), Arg<Node*>(), Arg<Edge*>(), Arg<Tree*>());
+     }},
+    // Parsimony.
+    {"Make_Tree_4_Pars", [] { (void)Make_Tree_4_Pars(Arg<Tree*>(), Arg<Cseq*>(), Arg<int>()); }},
+    {"Make_Edge_Pars", [] { (void)Make_Edge_Pars(Arg<Edge*>(), Arg<Tree*>()); }},
+    {"Free_Edge_Pars", [] { (void)Free_Edge_Pars(Arg<Edge*>(), Arg<Tree*>()); }},
+    {"Free_Tree_Pars", [] { (void)Free_Tree_Pars(Arg<Tree*>()); }},
+    {"Get_Step_Mat", [] { (void)Get_Step_Mat(Arg<Tree*>()); }},
+    {"Init_Ui_Tips", [] { (void)Init_Ui_Tips(Arg<Tree*>()); }},
+    {"Init_P_Pars_Tips", [] { (void)Init_P_Pars_Tips(Arg<Tree*>()); }},
+    {"Update_P_Pars", [] { (void)Update_P_Pars(Arg<Tree*>(), Arg<Edge*>(), Arg<Node*>()); }},
+    {"Post_Order_Pars", [] { (void)Post_Order_Pars(Arg<Node*>(), Arg<Node*>(), Arg<Tree*>()); }},
+    {"Pre_Order_Pars", [] { (void)Pre_Order_Pars(Arg<Node*>(), Arg<Node*>(), Arg<Tree*>()); }},
+    {"Pars", [] { (void)Pars(Arg<Tree*>()); }},
+    {"Pars_At_Given_Edge", [] { (void)Pars_At_Given_Edge(Arg<Edge*>(), Arg<Tree*>()); }},
+    {"Update_Pars_At_Given_Edge",
+     [] { (void)Update_Pars_At_Given_Edge(Arg<Edge*>(), Arg<Tree*>()); }},
+    {"Get_All_Partial_Pars",
+     [] { (void)Get_All_Partial_Pars(Arg<Tree*>(), Arg<Edge*>(), Arg<Node*>(), Arg<Node*>()); }},
+    {"Pars_Core", [] { (void)Pars_Core(Arg<Edge*>(), Arg<Tree*>()); }},
+    {"Site_Pars", [] { (void)Site_Pars(Arg<Tree*>()); }},
+    {"One_Pars_Step", [] { (void)One_Pars_Step(Arg<Edge*>(), Arg<Tree*>()); }},
+    // Simulation, covarion switches and other likelihoods.
+    {"Free_Rates", [] { (void)Free_Rates(Arg<Rates*>(), Arg<Rates*>()); }},
+    {"Evolve", [] { (void)Evolve(Arg<Cseq*>(), Arg<Model*>(), Arg<Tree*>()); }},
+    {"Evolve_Recur",
+     [] {
+       (void)Evolve_Recur(Arg<Node*>(), Arg<Node*>(), Arg<Edge*>(), Arg<int>(), Arg<int>(),
+                          Arg<int>(), Arg<Cseq*>(), Arg<Model*>(), Arg<Tree*>());
+     }},
+    {"Random_Lineage_Rates",
+     [] {
+       (void)Random_Lineage_Rates(Arg<Node*>(), Arg<Node*>(), Arg<Edge*>(),
+                                  Arg<std::vector<double>>(), Arg<int>(), Arg<int>(), Arg<double>(),
+                                  Arg<Tree*>());
+     }},
+    {"Switch_From_Mod_To_M4mod", [] { (void)Switch_From_Mod_To_M4mod(Arg<Model*>()); }},
+    {"Switch_From_M4mod_To_Mod", [] { (void)Switch_From_M4mod_To_Mod(Arg<Model*>()); }},
+    {"PMat_Gamma",
+     [] {
+       (void)PMat_Gamma(Arg<Model*>(), Arg<int>(), Arg<std::vector<double>>(), Arg<double>());
+     }},
+    {"Post_Prob_Rates_At_Given_Edge",
+     [] { (void)Post_Prob_Rates_At_Given_Edge(Arg<Edge*>(), Arg<double*>(), Arg<Tree*>()); }},
+    {"Lk_With_MAP_Branch_Rates", [] { (void)Lk_With_MAP_Branch_Rates(Arg<Tree*>()); }},
+    {"Lk_Triplet", [] { (void)Lk_Triplet(Arg<Node*>(), Arg<Node*>(), Arg<Tree*>()); }},
+};
+
+const std::vector<Form> kReportForms = {
+    // Reports, banners and the settings screen.
+    {"Print_Fp_Out",
+     [] {
+       (void)Print_Fp_Out(Arg<FILE*>(), Arg<time_t>(), Arg<time_t>(), Arg<Tree*>(), Arg<Input*>(),
+                          Arg<int>(), Arg<int>());
+     }},
+    {"Print_Banner_Small", [] { (void)Print_Banner_Small(Arg<FILE*>()); }},
+    {"Print_Site_Lk", [] { (void)Print_Site_Lk(Arg<Tree*>(), Arg<FILE*>()); }},
+    {"Print_Fp_Out_Lines",
+     [] {
+       (void)Print_Fp_Out_Lines(Arg<FILE*>(), Arg<time_t>(), Arg<time_t>(), Arg<Tree*>(),
+                                Arg<Input*>(), Arg<int>());
+     }},
+    {"Print_Settings", [] { (void)Print_Settings(Arg<Input*>()); }},
+    {"Print_Banner", [] { (void)Print_Banner(Arg<FILE*>()); }},
+    {"Print_Data_Set_Number", [] { (void)Print_Data_Set_Number(Arg<Input*>(), Arg<FILE*>()); }},
+    {"Print_Time_Info", [] { (void)Print_Time_Info(Arg<time_t>(), Arg<time_t>()); }},
+    // Menus and the usage text.
+    {"Launch_Interface", [] { (void)Launch_Interface(Arg<Input*>()); }},
+    {"Launch_Interface_Input", [] { (void)Launch_Interface_Input(Arg<Input*>()); }},
+    {"Launch_Interface_Data_Type", [] { (void)Launch_Interface_Data_Type(Arg<Input*>()); }},
+    {"Launch_Interface_Model", [] { (void)Launch_Interface_Model(Arg<Input*>()); }},
+    {"Launch_Interface_Topo_Search", [] { (void)Launch_Interface_Topo_Search(Arg<Input*>()); }},
+    {"Launch_Interface_Branch_Support",
+     [] { (void)Launch_Interface_Branch_Support(Arg<Input*>()); }},
+    {"Usage", [] { (void)Usage(); }},
+    // The PostScript drawing.
+    {"DR_Make_Tdraw_Struct", [] { (void)DR_Make_Tdraw_Struct(Arg<Tree*>()); }},
+    {"DR_Init_Tdraw_Struct", [] { (void)DR_Init_Tdraw_Struct(Arg<Tdraw*>()); }},
+    {"DR_Get_Tree_Box_Width", [] { (void)DR_Get_Tree_Box_Width(Arg<Tdraw*>(), Arg<Tree*>()); }},
+    {"DR_Get_Max_Dist_To_Root", [] { (void)DR_Get_Max_Dist_To_Root(Arg<Tree*>()); }},
+    {"DR_Get_Tree_Coord", [] { (void)DR_Get_Tree_Coord(Arg<Tree*>()); }},
+    {"DR_Get_X_Coord", [] { (void)DR_Get_X_Coord(Arg<Tdraw*>(), Arg<Tree*>()); }},
+    {"DR_Get_X_Coord_Pre",
+     [] {
+       (void)DR_Get_X_Coord_Pre(Arg<Node*>(), Arg<Node*>(), Arg<Edge*>(), Arg<Tdraw*>(),
+                                Arg<Tree*>());
+     }},
+    {"DR_Get_Y_Coord", [] { (void)DR_Get_Y_Coord(Arg<Tdraw*>(), Arg<Tree*>()); }},
+    {"DR_Get_Y_Coord_Post",
+     [] {
+       (void)DR_Get_Y_Coord_Post(Arg<Node*>(), Arg<Node*>(), Arg<Edge*>(), Arg<int>(),
+                                 Arg<Tdraw*>(), Arg<Tree*>());
+     }},
+    {"DR_Print_Postscript_Header",
+     [] { (void)DR_Print_Postscript_Header(Arg<int>(), Arg<FILE*>()); }},
+    {"DR_Print_Tree_Postscript",
+     [] { (void)DR_Print_Tree_Postscript(Arg<int>(), Arg<FILE*>(), Arg<Tree*>()); }},
+    {"DR_Print_Tree_Postscript_Pre",
+     [] {
+       (void)DR_Print_Tree_Postscript_Pre(Arg<Node*>(), Arg<Node*>(), Arg<FILE*>(), Arg<Tdraw*>(),
+                                          Arg<Tree*>());
+     }},
+    {"DR_Print_Postscript_EOF", [] { (void)DR_Print_Postscript_EOF(Arg<FILE*>()); }},
+    // Site diversity and the debug dumps.
+    {"Site_Diversity", [] { (void)Site_Diversity(Arg<Tree*>()); }},
+    {"Subtree_Union", [] { (void)Subtree_Union(Arg<Node*>(), Arg<Edge*>(), Arg<Tree*>()); }},
+    {"Print_Diversity_Header", [] { (void)Print_Diversity_Header(Arg<FILE*>()); }},
+    {"Print_Diversity", [] { (void)Print_Diversity(Arg<FILE*>(), Arg<Tree*>()); }},
+    {"Print_Diversity_Pre",
+     [] {
+       (void)Print_Diversity_Pre(Arg<Node*>(), Arg<Node*>(), Arg<Edge*>(), Arg<FILE*>(),
+                                 Arg<Tree*>());
+     }},
+    {"Print_Square_Matrix_Generic",
+     [] { (void)Print_Square_Matrix_Generic(Arg<int>(), Arg<std::vector<double>>()); }},
+    {"Print_Qmat_AA",
+     [] { (void)Print_Qmat_AA(Arg<std::vector<double>>(), Arg<std::vector<double>>()); }},
+    {"Print_Freq", [] { (void)Print_Freq(Arg<Tree*>()); }},
+    {"Print_Node", [] { (void)Print_Node(Arg<Node*>(), Arg<Node*>(), Arg<int>()); }},
+    {"Print_Dist", [] { (void)Print_Dist(Arg<Mat*>()); }},
+    {"Print_Mat", [] { (void)Print_Mat(Arg<Mat*>()); }},
+    {"Print_Site",
+     [] {
+       (void)Print_Site(Arg<std::vector<Seq>>(), Arg<int>(), Arg<int>(), Arg<const char*>(),
+                        Arg<int>());
+     }},
+    {"Print_Seq", [] { (void)Print_Seq(Arg<std::vector<Seq>>(), Arg<int>()); }},
+    {"Print_CSeq", [] { (void)Print_CSeq(Arg<FILE*>(), Arg<Cseq*>()); }},
+    {"JF", [] { (void)JF(Arg<Tree*>()); }},
+};
+
 }  // namespace
 
 // ---- search: distances, starting trees, lengths and parameters

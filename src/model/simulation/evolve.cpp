@@ -77,3 +77,8 @@ void Evolve_Recur(const Node* a, const Node* d, int state_at_a, const Simulation
       },
       [&](const Node*, const Node*) { states.pop_back(); });
 }
+
+void Evolve_Recur(const Node* a, const Node* d, const Edge*, int state_at_a, int rate_class,
+                  int site, Cseq* cseq, Model* mod, Tree* tree) {
+  Evolve_Recur(a, d, state_at_a, {cseq, mod, PMats_By_Edge(mod, tree), site, rate_class});
+}

@@ -24,3 +24,8 @@ struct Simulation {
 
 // Draws the state at d from that at its neighbour a, and goes on away from a.
 void Evolve_Recur(const Node* a, const Node* d, int state_at_a, const Simulation& simulation);
+
+// The same for one site, drawn in one rate class over the present lengths of the tree. `edge`
+// joins a and d; the walk finds it for itself.
+void Evolve_Recur(const Node* a, const Node* d, const Edge* edge, int state_at_a, int rate_class,
+                  int site, Cseq* cseq, Model* mod, Tree* tree);

@@ -15,6 +15,13 @@ void Update_Qmat_GTR(Model* mod);
 // From ts_tv_ratio alone.
 void Update_Qmat_HKY(Model* mod);
 
+// The same two for parameters held apart from a model: six entries of pair_rr, rr_param and
+// pair_class, four frequencies, and a 4 x 4 rate_matrix. rr_param is left as it is.
+void Update_Qmat_GTR(std::span<double> pair_rr, std::span<const double> rr_param,
+                     std::span<const int> pair_class, std::span<const double> eq_freqs,
+                     std::span<double> rate_matrix);
+void Update_Qmat_HKY(std::span<const double> eq_freqs, std::span<double> rate_matrix, double kappa);
+
 // From the amino-acid exchangeabilities that rate_matrix holds. Also sets aa_mean_rate.
 void Update_Qmat_AA(Model* mod);
 

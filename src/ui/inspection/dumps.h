@@ -19,6 +19,9 @@ void Print_Freq(const Tree* tree);
 // The link from `a` to `d`, and every link beyond `d`.
 void Print_Node(const Node* a, const Node* d);
 
+// The same, given the depth of `a` in the walk, which the dump does not show.
+inline void Print_Node(const Node* a, const Node* d, int) { Print_Node(a, d); }
+
 // The distances, bare or as a table with its size, aligned names and a dash for a missing one.
 void Print_Dist(const Mat* mat);
 void Print_Mat(const Mat* mat);
@@ -26,9 +29,18 @@ void Print_Mat(const Mat* mat);
 // `width` characters of each sequence, from `position`. A last separator goes to standard error.
 void Print_Site(std::span<const Seq> seqs, int position, const char* separator, int width);
 
+// The same for the first `count` sequences.
+inline void Print_Site(std::span<const Seq> seqs, int position, int count, const char* separator,
+                       int width) {
+  Print_Site(seqs.first(count), position, separator, width);
+}
+
 // An alignment. That of a Cseq has each pattern as many times as its weight.
 void Print_Seq(std::span<const Seq> seqs);
 void Print_CSeq(FILE* stream, const Cseq* cseq);
+
+// The first `count` sequences of an alignment.
+inline void Print_Seq(std::span<const Seq> seqs, int count) { Print_Seq(seqs.first(count)); }
 
 // The log-likelihood of every site of the first pattern_fraction of the patterns, their sum, and
 // the supports and length of every internal edge. Needs pattern_lnL to be current.

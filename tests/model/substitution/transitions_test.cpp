@@ -122,6 +122,25 @@ TEST(RateMatrices, AreBuiltFromTheRatesOfTheUpperTriangle) {
   EXPECT_EQ(q[9], 99);
 }
 
+// Parameters held in arrays of their own give the matrix that they give in a model.
+TEST(RateMatrices, AreTheSameFromArraysAsFromAModel) {
+  Model mod;
+  mod.eq_freqs = {0.1, 0.2, 0.3, 0.4};
+  mod.rate_matrix.assign(16, 0);
+  mod.rr_param = {2, 9, 0, 0.5, 7, 3};
+  mod.pair_class = {0, 1, 2, 1, 3, 4};
+  mod.ts_tv_ratio = 3;
+  std::array<double, N_PAIRS> pair_rr = {};
+  Matrix q(16);
+  Update_Qmat_GTR(pair_rr, mod.rr_param, mod.pair_class, mod.eq_freqs, q);
+  Update_Qmat_GTR(&mod);
+  EXPECT_EQ(pair_rr, mod.pair_rr);
+  EXPECT_EQ(q, mod.rate_matrix);
+  Update_Qmat_HKY(mod.eq_freqs, q, 3);
+  Update_Qmat_HKY(&mod);
+  EXPECT_EQ(q, mod.rate_matrix);
+}
+
 TEST(Transitions, OfAnAminoAcidModelAreTheExponentialOfItsRateMatrix) {
   Matrix table(N_AMINO_ACIDS * N_AMINO_ACIDS), freqs(N_AMINO_ACIDS);
   Init_Qmat_MtMam(table, freqs);
