@@ -10,6 +10,13 @@
 // Takes out the internal node `node` with the subtree that hangs from it by `edge`.
 PrunePoint Prune(const Edge* edge, Node* node);
 
+// The same, for callers that also pass the tree and take the two edges where they say.
+inline void Prune(const Edge* edge, Node* node, Tree*, Edge** joined, Edge** residual) {
+  const PrunePoint gap = Prune(edge, node);
+  *joined = gap.joined;
+  *residual = gap.residual;
+}
+
 // Inserts the pruned node into `target`. No edge changes its length.
 void Regraft(Edge* target, Node* node, Edge* residual);
 
