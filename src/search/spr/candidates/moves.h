@@ -37,6 +37,7 @@ enum MoveMode { MOVE_AS_ESTIMATED, MOVE_AFTER_LOCAL_TRIAL, MOVE_AFTER_GLOBAL_TRI
 // Makes the move for good, and leaves all sides, cur_lk and subtree_dist current.
 // A move that loses likelihood is an internal error.
 void Make_Move(const SprCand& cand, MoveMode mode, CandidateSearch* search);
+void Make_Move(const SprCand& cand, MoveMode mode, Tree* tree);  // on the search of Init_SPR
 
 // How a node sat in the tree before it was pruned.
 struct Seat {
