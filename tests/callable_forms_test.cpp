@@ -507,8 +507,35 @@ const std::vector<Form> kSearchForms = {
 // ---- search: the candidate-list regraft search
 // ---------------------------------------------------
 
+#include "search/spr/candidates/distance_walk.h"
+#include "search/spr/candidates/local_likelihood.h"
+#include "search/spr/candidates/moves.h"
+#include "search/spr/candidates/passes.h"
+#include "search/spr/candidates/state.h"
+#include "search/spr/candidates/subtree_distances.h"
+#include "search/spr/candidates/trials.h"
+
 namespace {
-const std::vector<Form> kCandidateForms = {};
+const std::vector<Form> kCandidateForms = {
+    {"Init_SPR", [] { (void)Init_SPR(Arg<Tree*>()); }},
+    {"Clean_SPR", [] { Clean_SPR(Arg<Tree*>()); }},
+    {"Optim_SPR", [] { (void)Optim_SPR(Arg<Tree*>(), Arg<int>(), Arg<SprMethod>()); }},
+    {"Perform_SPR_Moves", [] { (void)Perform_SPR_Moves(Arg<Tree*>(), Arg<int>()); }},
+    {"Perform_Best_SPR", [] { (void)Perform_Best_SPR(Arg<Tree*>(), Arg<int>()); }},
+    {"Perform_One_SPR", [] { (void)Perform_One_SPR(Arg<Tree*>(), Arg<int>()); }},
+    {"Calc_Tree_Length", [] { Calc_Tree_Length(Arg<Edge*>(), Arg<Node*>(), Arg<Tree*>()); }},
+    {"Est_Lk_Change", [] { (void)Est_Lk_Change(Arg<Edge*>(), Arg<Node*>(), Arg<Tree*>()); }},
+    {"Best_Lk_Change", [] { (void)Best_Lk_Change(Arg<Edge*>(), Arg<Node*>(), Arg<Tree*>()); }},
+    {"Find_Optim_Local", [] { (void)Find_Optim_Local(Arg<Tree*>()); }},
+    {"Find_Optim_Globl", [] { (void)Find_Optim_Globl(Arg<Tree*>()); }},
+    {"Make_Move", [] { Make_Move(Arg<SprCand>(), Arg<MoveMode>(), Arg<Tree*>()); }},
+    {"Prune",
+     [] { Prune(Arg<Edge*>(), Arg<Node*>(), Arg<Tree*>(), Arg<Edge**>(), Arg<Edge**>()); }},
+    {"Regraft", [] { Regraft(Arg<Edge*>(), Arg<Node*>(), Arg<Edge*>(), Arg<Tree*>()); }},
+    {"PostOrder_v", [] { PostOrder_v(Arg<Tree*>(), Arg<Node*>(), Arg<Edge*>()); }},
+    {"PostOrder_w",
+     [] { PostOrder_w(Arg<Tree*>(), Arg<Node*>(), Arg<Edge*>(), Arg<Node*>(), Arg<Edge*>()); }},
+};
 }  // namespace
 
 // --------------------------------------------------------------------------------------------------

@@ -9,6 +9,7 @@
 // Fills rgrft_cand with the best regrafts, no deeper than max_dist, of the subtree that hangs by
 // `edge` from the internal node `prune_node`. Needs subtree_dist to be current.
 void Calc_Tree_Length(Edge* edge, Node* prune_node, CandidateSearch* search);
+void Calc_Tree_Length(Edge* edge, Node* prune_node, Tree* tree);  // on the search of Init_SPR
 
 // What a walk carries from one depth to the next.
 struct DistanceWalk {

@@ -12,3 +12,9 @@ CandIndex Est_Lk_Change(CandidateSearch* search);
 
 // Scores the first n_best entries. Offers the best to optim_cand and returns it, gain or not.
 CandIndex Best_Lk_Change(CandidateSearch* search);
+
+// Both also on the search that Init_SPR made for `tree`. The list names its subtree already: `edge`
+// and `prune_node` have to be those that Calc_Tree_Length was given, or else the run ends as an
+// internal error. An empty list has nothing to check, and nothing is scored.
+CandIndex Est_Lk_Change(Edge* edge, Node* prune_node, Tree* tree);
+CandIndex Best_Lk_Change(Edge* edge, Node* prune_node, Tree* tree);

@@ -10,6 +10,13 @@
 // Takes out the internal node `node` with the subtree that hangs from it by `edge`.
 PrunePoint Prune(const Edge* edge, Node* node);
 
+// The same, for callers that also pass the tree and take the two edges where they say.
+inline void Prune(const Edge* edge, Node* node, Tree*, Edge** joined, Edge** residual) {
+  const PrunePoint gap = Prune(edge, node);
+  *joined = gap.joined;
+  *residual = gap.residual;
+}
+
 // Inserts the pruned node into `target`. No edge changes its length.
 void Regraft(Edge* target, Node* node, Edge* residual);
 
@@ -30,6 +37,7 @@ enum MoveMode { MOVE_AS_ESTIMATED, MOVE_AFTER_LOCAL_TRIAL, MOVE_AFTER_GLOBAL_TRI
 // Makes the move for good, and leaves all sides, cur_lk and subtree_dist current.
 // A move that loses likelihood is an internal error.
 void Make_Move(const SprCand& cand, MoveMode mode, CandidateSearch* search);
+void Make_Move(const SprCand& cand, MoveMode mode, Tree* tree);  // on the search of Init_SPR
 
 // How a node sat in the tree before it was pruned.
 struct Seat {

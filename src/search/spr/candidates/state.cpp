@@ -30,7 +30,7 @@ static const Mat* Distances_Between_Taxa(Tree* tree) {
   return tree->dist_mat;
 }
 
-CandidateSearch* Init_SPR(Tree* tree) {
+CandidateSearch* Make_Candidate_Search(Tree* tree) {
   auto* search = new CandidateSearch;
   search->tree = tree;
   Choose_Limits(search);
@@ -40,4 +40,4 @@ CandidateSearch* Init_SPR(Tree* tree) {
   return search;
 }
 
-void Clean_SPR(CandidateSearch* search) { delete search; }
+void Free_Candidate_Search(CandidateSearch* search) { delete search; }

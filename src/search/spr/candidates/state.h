@@ -67,9 +67,23 @@ struct CandidateSearch {
 };
 
 // Needs a prepared tree. Unless its dist_mat still holds the distances between the taxa, they are
-// computed and take its place, after which the tree has to be scored anew.
+// computed and take its place, after which the tree has to be scored anew. There may be any number
+// of these at a time, each owned by its caller.
+CandidateSearch* Make_Candidate_Search(Tree* tree);
+void Free_Candidate_Search(CandidateSearch* search);
+
+// The search of a tree, for callers that name the tree where the routines of this search take the
+// record. There is one at a time, kept here. Init_SPR makes it for `tree` as Make_Candidate_Search
+// does, and returns it, for reading its lists or handing it to the routines that take the record;
+// only Clean_SPR may release it. Every routine that is given the tree in place of the record works
+// on it.
+//
+// Given a tree when no search is live, or a tree other than the one the live search was made for, a
+// routine ends the run as an internal error rather than reach a released or a foreign record. So
+// does Init_SPR while a search is live, since that would pull the record from under whoever holds
+// it. Clean_SPR when no search is live does nothing, so that releasing twice is harmless.
 CandidateSearch* Init_SPR(Tree* tree);
-void Clean_SPR(CandidateSearch* search);
+void Clean_SPR(Tree* tree);
 
 // Whether the move is worth making.
 inline bool Gains(const SprCand& cand) {

@@ -17,6 +17,10 @@ void PostOrder_v(CandidateSearch* search, const Node* a, const Edge* b);
 void PostOrder_w(CandidateSearch* search, const Node* a, const Edge* b, const Node* d,
                  const Edge* e);
 
+// Both also on the search that Init_SPR made for `tree`.
+void PostOrder_v(Tree* tree, const Node* a, const Edge* b);
+void PostOrder_w(Tree* tree, const Node* a, const Edge* b, const Node* d, const Edge* e);
+
 inline double Subtree_Dist(const CandidateSearch* search, const Node* x, const Node* y) {
   return search->subtree_dist[x->num][y->num];
 }

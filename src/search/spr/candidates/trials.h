@@ -7,8 +7,12 @@
 
 #include "search/spr/candidates/state.h"
 
+// Each also on the search that Init_SPR made for `tree`.
+
 // Optimises the three edges around the regrafted node.
 CandIndex Find_Optim_Local(CandidateSearch* search);
+CandIndex Find_Optim_Local(Tree* tree);
 
 // Optimises every edge, for the first n_globl entries only.
 CandIndex Find_Optim_Globl(CandidateSearch* search);
+CandIndex Find_Optim_Globl(Tree* tree);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <iterator>
 
 #include "core/base/console.h"
 #include "core/tree/lengths.h"
@@ -29,14 +31,14 @@ constexpr const char* WRONG_PRIMATES =
 
 // An analysis with a search on it, and everything current.
 struct Searching : Analysis {
-  CandidateSearch* search = Init_SPR(tree);
+  CandidateSearch* search = Make_Candidate_Search(tree);
 
   Searching(const std::string& name, const std::string& newick, const std::string& options)
       : Analysis(Example(name + ".phy"), newick, options) {
     io->mod->optim->show_progress = false;
     Refresh();
   }
-  ~Searching() { Clean_SPR(search); }
+  ~Searching() { Free_Candidate_Search(search); }
 
   void Refresh() {
     search->cur_lk = Lk_With_All_Sides(tree);
@@ -207,7 +209,9 @@ TEST(CandidateSearch, ATrialGainsWhatItsMoveThenDelivers) {
     const double before = run.search->cur_lk, estimated = run.search->optim_cand[0].lk_delta;
     const std::string layout = Layout(run.tree);
 
-    const auto find = mode == MOVE_AFTER_LOCAL_TRIAL ? Find_Optim_Local : Find_Optim_Globl;
+    using Find = CandIndex (*)(CandidateSearch*);
+    const Find find =
+        mode == MOVE_AFTER_LOCAL_TRIAL ? Find(Find_Optim_Local) : Find(Find_Optim_Globl);
     ASSERT_EQ(find(run.search), 0u);
     EXPECT_EQ(Layout(run.tree), layout);
     const SprCand& winner = run.search->optim_cand[0];
@@ -313,4 +317,129 @@ TEST(CandidateSearch, ListsTheRegraftsOfATreeDeeperThanTheStack) {
   }
   const Node* last = tip[N_TAXA - 1];
   EXPECT_EQ(Subtree_Dist(&search, last, last->v[0]), balanced);
+}
+
+// The search that Init_SPR keeps for a tree, released however the test ends.
+struct SearchOfTree {
+  Tree* tree;
+  CandidateSearch* search = Init_SPR(tree);
+  ~SearchOfTree() { Clean_SPR(tree); }
+};
+
+// The scoring of a list, called with the record or with the tree.
+static CandIndex Estimate(CandidateSearch* search, Edge*, Node*) { return Est_Lk_Change(search); }
+static CandIndex Estimate(Tree* tree, Edge* edge, Node* end) {
+  return Est_Lk_Change(edge, end, tree);
+}
+static CandIndex Best(CandidateSearch* search, Edge*, Node*) { return Best_Lk_Change(search); }
+static CandIndex Best(Tree* tree, Edge* edge, Node* end) { return Best_Lk_Change(edge, end, tree); }
+
+static int Told(CandIndex found) { return found ? static_cast<int>(*found) : -1; }
+static int Told(bool moved) { return moved; }
+
+// Takes `search` through each of its routines, called with `on`: the search itself, or its tree.
+// Tells what every step returned, and what it left in the tree and in the search.
+template <typename On>
+static std::string Drive(On* on, CandidateSearch* search, Tree* tree) {
+  std::string trace;
+  const auto note = [&](const char* step, auto result) {
+    trace += Format("%s %d: %a %a\n", step, Told(result), tree->c_lnL, search->cur_lk);
+    for (const std::vector<SprCand>* list : {&search->rgrft_cand, &search->optim_cand}) {
+      for (const SprCand& cand : *list) trace += Format("%a %a; ", cand.dist_score, cand.lk_delta);
+      trace += "\n";
+    }
+    for (const std::vector<double>& row : search->subtree_dist) {
+      for (double distance : row) trace += Format("%a ", distance);
+    }
+    trace += "\n" + Layout(tree);
+  };
+  const auto list_all = [&](const auto& score) {
+    search->optim_cand.clear();
+    for (Edge* edge : Edges(tree)) {
+      for (Node* end : {edge->left, edge->rght}) {
+        if (Is_Tip(end)) continue;
+        Calc_Tree_Length(edge, end, on);
+        note("listed", score(on, edge, end));
+      }
+    }
+  };
+
+  // A move made by hand, after which the distances between subtrees are entered anew: all of them,
+  // and then once more those from tip 0.
+  Node* moved = Tip_Named(tree, "Gorilla");
+  Edge *joined = nullptr, *residual = nullptr;
+  Prune(moved->b[0], moved->v[0], tree, &joined, &residual);
+  Regraft(Tip_Named(tree, "Homo_sapiens")->b[0], moved->v[0], residual, tree);
+  search->cur_lk = Lk_With_All_Sides(tree);
+  const Node* first = tree->nodes[0];
+  PostOrder_v(on, first->v[0], first->b[0]);
+  for (std::vector<double>& row : search->subtree_dist) row[0] = 0;
+  std::ranges::fill(search->subtree_dist[0], 0);
+  PostOrder_w(on, first, first->b[0], first->v[0], first->b[0]);
+  note("by hand", joined != nullptr);
+
+  list_all([](auto* with, Edge* edge, Node* end) { return Estimate(with, edge, end); });
+  const CandIndex local = Find_Optim_Local(on);
+  note("local", local);
+  EXPECT_TRUE(local.has_value());
+  if (local) Make_Move(search->optim_cand[*local], MOVE_AFTER_LOCAL_TRIAL, on);
+  note("moved", true);
+
+  list_all([](auto* with, Edge* edge, Node* end) { return Best(with, edge, end); });
+  const CandIndex global = Find_Optim_Globl(on);
+  note("global", global);
+  if (global) Make_Move(search->optim_cand[*global], MOVE_AFTER_GLOBAL_TRIAL, on);
+  note("moved", true);
+
+  note("every move", Perform_SPR_Moves(on, 0));
+  note("one move", Perform_One_SPR(on, 0));
+  note("best move", Perform_Best_SPR(on, 0));
+  note("search", Optim_SPR(on, 0, SPR_ALL_MOVES));
+  return trace;
+}
+
+TEST(CandidateSearch, OfATreeMovesAsTheSameSearchGivenByItsRecord) {
+  Analysis by_tree(Example("primates.phy"), WRONG_PRIMATES, "-m HKY85");
+  Analysis by_record(Example("primates.phy"), WRONG_PRIMATES, "-m HKY85");
+  by_tree.io->mod->optim->show_progress = by_record.io->mod->optim->show_progress = false;
+
+  CandidateSearch* record = Make_Candidate_Search(by_record.tree);
+  const std::string expected = Drive(record, record, by_record.tree);
+  Free_Candidate_Search(record);
+  const SearchOfTree kept = {by_tree.tree};
+  EXPECT_EQ(Drive(by_tree.tree, kept.search, by_tree.tree), expected);
+}
+
+TEST(CandidateSearch, OfATreeIsOneAtATimeAndStartsAfresh) {
+  Analysis one(Example("primates.phy"), WRONG_PRIMATES, ""), other = Load("primates");
+  one.io->mod->optim->show_progress = false;
+  Edge* edge = Tip_Named(one.tree, "Gorilla")->b[0];
+  EXPECT_FATAL(Perform_One_SPR(one.tree, 0), "\n. No candidate search has been started.\n. Err");
+  {
+    const SearchOfTree first = {one.tree};
+    Perform_Best_SPR(one.tree, 0);
+    Calc_Tree_Length(edge, edge->left, one.tree);
+    EXPECT_FALSE(first.search->optim_cand.empty());
+    const struct {
+      std::function<void()> call;
+      const char* message;
+    } refused[] = {
+        {[&] { Init_SPR(one.tree); }, "already been started.\n. Err in file spr at line 2000"},
+        {[&] { Find_Optim_Local(other.tree); },
+         "for another tree.\n. Err in file spr at line 2020"},
+        {[&] { Clean_SPR(other.tree); }, "for another tree.\n. Err in file spr at line 2020"},
+        {[&] { Est_Lk_Change(edge, edge->left->v[0], one.tree); }, "of another subtree.\n. Err"},
+    };
+    for (const auto& [call, message] : refused) EXPECT_FATAL(call(), message);
+    Clean_SPR(one.tree);  // and once more on the way out
+  }
+  EXPECT_FATAL(PostOrder_v(one.tree, edge->left, edge), "No candidate search has been started");
+
+  const SearchOfTree again = {one.tree};
+  EXPECT_TRUE(again.search->rgrft_cand.empty());
+  EXPECT_TRUE(again.search->optim_cand.empty());
+  EXPECT_EQ(again.search->cur_lk, LNL_UNSET);
+  EXPECT_EQ(again.search->nr_d_lk, 0);
+  for (const std::vector<double>& row : again.search->subtree_dist)
+    EXPECT_EQ(std::ranges::count(row, 0.0), ssize(row));
 }
