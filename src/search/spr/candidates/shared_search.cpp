@@ -1,5 +1,7 @@
 // The one search that callers who name a tree work on, and the routines that find it for them.
 
+#include <utility>
+
 #include "core/base/console.h"
 #include "core/base/fatal.h"
 #include "search/spr/candidates/distance_walk.h"
@@ -25,12 +27,12 @@ static CandidateSearch* Search_Of(const Tree* tree) {
   return live_search;
 }
 
+// A search started again begins afresh, in the record that its holders already have.
 CandidateSearch* Init_SPR(Tree* tree) {
-  if (live_search) {
-    Tazro_Printf("\n. A candidate search has already been started.");
-    Internal_Error({"spr", 2000});
-  }
-  live_search = Make_Candidate_Search(tree);
+  CandidateSearch* fresh = Make_Candidate_Search(tree);
+  if (!live_search) return live_search = fresh;
+  *live_search = std::move(*fresh);
+  Free_Candidate_Search(fresh);
   return live_search;
 }
 

@@ -78,10 +78,12 @@ void Free_Candidate_Search(CandidateSearch* search);
 // only Clean_SPR may release it. Every routine that is given the tree in place of the record works
 // on it.
 //
-// Given a tree when no search is live, or a tree other than the one the live search was made for, a
-// routine ends the run as an internal error rather than reach a released or a foreign record. So
-// does Init_SPR while a search is live, since that would pull the record from under whoever holds
-// it. Clean_SPR when no search is live does nothing, so that releasing twice is harmless.
+// Init_SPR while a search is live starts it afresh for the tree now given: empty lists, no
+// distances between subtrees, counts at 0. The record stays where it is, so whoever holds it holds
+// the new one. Given a tree when no search is live, or a tree other than the one the live search
+// was made for, a routine ends the run as an internal error rather than reach a released or a
+// foreign record. Clean_SPR when no search is live does nothing, so that releasing twice is
+// harmless.
 CandidateSearch* Init_SPR(Tree* tree);
 void Clean_SPR(Tree* tree);
 

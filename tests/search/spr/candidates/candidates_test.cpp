@@ -414,6 +414,15 @@ TEST(CandidateSearch, OfATreeIsOneAtATimeAndStartsAfresh) {
   Analysis one(Example("primates.phy"), WRONG_PRIMATES, ""), other = Load("primates");
   one.io->mod->optim->show_progress = false;
   Edge* edge = Tip_Named(one.tree, "Gorilla")->b[0];
+  const auto expect_fresh = [](const CandidateSearch* search, const Tree* tree) {
+    EXPECT_EQ(search->tree, tree);
+    EXPECT_TRUE(search->rgrft_cand.empty());
+    EXPECT_TRUE(search->optim_cand.empty());
+    EXPECT_EQ(search->cur_lk, LNL_UNSET);
+    EXPECT_EQ(search->nr_d_lk, 0);
+    for (const std::vector<double>& row : search->subtree_dist)
+      EXPECT_EQ(std::ranges::count(row, 0.0), ssize(row));
+  };
   EXPECT_FATAL(Perform_One_SPR(one.tree, 0), "\n. No candidate search has been started.\n. Err");
   {
     const SearchOfTree first = {one.tree};
@@ -424,22 +433,21 @@ TEST(CandidateSearch, OfATreeIsOneAtATimeAndStartsAfresh) {
       std::function<void()> call;
       const char* message;
     } refused[] = {
-        {[&] { Init_SPR(one.tree); }, "already been started.\n. Err in file spr at line 2000"},
         {[&] { Find_Optim_Local(other.tree); },
          "for another tree.\n. Err in file spr at line 2020"},
         {[&] { Clean_SPR(other.tree); }, "for another tree.\n. Err in file spr at line 2020"},
         {[&] { Est_Lk_Change(edge, edge->left->v[0], one.tree); }, "of another subtree.\n. Err"},
     };
     for (const auto& [call, message] : refused) EXPECT_FATAL(call(), message);
-    Clean_SPR(one.tree);  // and once more on the way out
+
+    // Started again, and for another tree, it is the same record with nothing left in it.
+    EXPECT_EQ(Init_SPR(other.tree), first.search);
+    expect_fresh(first.search, other.tree);
+    EXPECT_FATAL(Perform_One_SPR(one.tree, 0), "for another tree");
+    Clean_SPR(other.tree);  // and once more, for the first tree, on the way out
   }
   EXPECT_FATAL(PostOrder_v(one.tree, edge->left, edge), "No candidate search has been started");
 
   const SearchOfTree again = {one.tree};
-  EXPECT_TRUE(again.search->rgrft_cand.empty());
-  EXPECT_TRUE(again.search->optim_cand.empty());
-  EXPECT_EQ(again.search->cur_lk, LNL_UNSET);
-  EXPECT_EQ(again.search->nr_d_lk, 0);
-  for (const std::vector<double>& row : again.search->subtree_dist)
-    EXPECT_EQ(std::ranges::count(row, 0.0), ssize(row));
+  expect_fresh(again.search, one.tree);
 }
