@@ -6,28 +6,11 @@
 #include "model/kernels/kernels.h"
 #include "run/command_line.h"
 #include "run/data_sets.h"
+#include "run/start_up.h"
 #include "ui/menus/dialogue.h"
 #include "ui/reports/banners.h"
 #include "ui/reports/settings.h"
 #include "ui/usage.h"
-
-// The settings of the run, from the menus or the command line, with its input files open.
-static Input* Get_Input(int argc, char** argv) {
-  Input* io = Make_Input();
-  Set_Defaults_Input(io);
-  Set_Defaults_Model(io->mod);
-  Set_Defaults_Optimiz(io->mod->optim);
-  Tazro_Printf("\n");
-  if (argc == 1) {
-    Launch_Interface(io);
-  } else if (argc == 2) {
-    Usage();
-  } else {
-    Read_Command_Line(io, argc, argv);
-  }
-  Print_Settings(io);
-  return io;
-}
 
 static void Seed_Generator(int seed) {
   std::srand(static_cast<unsigned>(seed < 0 ? std::time(nullptr) : seed));

@@ -1,5 +1,7 @@
 #include "core/alignment/cseq.h"
 
+#include <algorithm>
+
 #include "core/settings/model.h"
 
 Cseq* Make_Cseq(int length, int n_sites, std::span<const std::string> names) {
@@ -19,6 +21,21 @@ Cseq* Make_Cseq(int length, int n_sites, std::span<const std::string> names) {
 }
 
 Cseq* Copy_Cseq(const Cseq* source) { return new Cseq(*source); }
+
+Cseq* Copy_Cseq(const Cseq* source, int length, int n_states) {
+  Cseq* copy = Copy_Cseq(source);
+  for (Seq& seq : copy->seqs) {
+    seq.chars.resize(length);
+    seq.ambig_flags.resize(length);
+  }
+  copy->weights.resize(length);
+  copy->invar_state.resize(length);
+  copy->has_ambiguity.resize(length);
+  std::vector<double>& freqs = copy->obs_freqs;
+  std::fill(freqs.begin() + std::clamp<ptrdiff_t>(n_states, 0, std::ssize(freqs)), freqs.end(),
+            0.0);
+  return copy;
+}
 
 void Free_Cseq(Cseq* cseq) { delete cseq; }
 

@@ -39,6 +39,10 @@ inline Cseq* Make_Cseq(int n_taxa, int length, int n_sites, std::span<const std:
 
 Cseq* Copy_Cseq(const Cseq* source);
 
+// The same with room for `length` patterns, at least n_patterns, and only the frequencies of the
+// first `n_states` states.
+Cseq* Copy_Cseq(const Cseq* source, int length, int n_states);
+
 void Free_Cseq(Cseq* cseq);
 
 // Releases the characters only.

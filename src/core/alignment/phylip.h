@@ -24,6 +24,18 @@ std::vector<Seq> Get_Seq(Input* io);
 std::vector<Seq> Read_Seq_Sequential(FILE* stream);
 std::vector<Seq> Read_Seq_Interleaved(FILE* stream);
 
+// The same two, leaving the number of sequences read in `n_taxa`: 0 when no data set is left.
+inline std::vector<Seq> Read_Seq_Sequential(FILE* stream, int* n_taxa) {
+  std::vector<Seq> seqs = Read_Seq_Sequential(stream);
+  *n_taxa = static_cast<int>(seqs.size());
+  return seqs;
+}
+inline std::vector<Seq> Read_Seq_Interleaved(FILE* stream, int* n_taxa) {
+  std::vector<Seq> seqs = Read_Seq_Interleaved(stream);
+  *n_taxa = static_cast<int>(seqs.size());
+  return seqs;
+}
+
 // Appends the next line that holds any characters to sequence `index`; the last line of the file
 // may end without a line end. False when the file ended before any such line.
 bool Read_One_Line_Seq(std::vector<Seq>& seqs, size_t index, FILE* stream);

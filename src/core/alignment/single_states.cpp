@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 
+#include "core/alignment/states.h"
 #include "core/base/console.h"
 #include "core/base/fatal.h"
 
@@ -21,4 +22,25 @@ bool Compare_Two_States(const char* a, const char* b, int chars_per_state) {
 
 void Copy_One_State(const char* from, char* to, int chars_per_state) {
   std::copy_n(from, chars_per_state, to);
+}
+
+int Assign_State(const char* state, Datatype datatype, int) {
+  return Assign_State(*state, datatype);
+}
+
+int Assign_State_With_Ambiguity(const char* state, Datatype datatype, int chars_per_state) {
+  if (chars_per_state <= 0 && datatype == DATATYPE_NT) return -1;
+  return Assign_State_With_Ambiguity(*state, datatype);
+}
+
+int Is_Ambigu(const char* state, Datatype datatype, int chars_per_state) {
+  if (chars_per_state <= 0 && datatype == DATATYPE_NT) return -1;
+  return Is_Ambigu(*state, datatype) ? 1 : 0;
+}
+
+bool Are_Compatible(const char* a, const char* b, int chars_per_state, Datatype datatype) {
+  for (int offset = 0; offset < chars_per_state; ++offset) {
+    if (!Are_Compatible(a[offset], b[offset], datatype)) return false;
+  }
+  return true;
 }

@@ -24,6 +24,12 @@ inline NameList Rght_Names(const Edge* edge) { return edge->rght->side_tip_names
 // The order of the lists, byte by byte: negative, zero or positive.
 int Sort_String(const char* first, const char* second);
 
+// The same between the names that two entries of a list point to, for qsort.
+inline int Sort_String(const void* first, const void* second) {
+  return Sort_String(*static_cast<const char* const*>(first),
+                     *static_cast<const char* const*>(second));
+}
+
 bool Same_Names(NameList first, NameList second);
 
 // For each of `edges` that has two tips or more on both sides, adds 1 to its boot_count and to that

@@ -23,6 +23,14 @@ struct PrunePoint {
 // neighbours, which must not both be tips, are joined by the edge of the lower-numbered one.
 PrunePoint Prune_Subtree(Node* a, Node* d);
 
+// The same, leaving the two edges in `joined` and `residual` where they are not null, for callers
+// that also pass the tree.
+inline void Prune_Subtree(Node* a, Node* d, Edge** joined, Edge** residual, Tree*) {
+  const PrunePoint point = Prune_Subtree(a, d);
+  if (joined) *joined = point.joined;
+  if (residual) *residual = point.residual;
+}
+
 // Inserts the pruned node `a` in the middle of `target`. The lower-numbered end keeps `target` and
 // takes the first free slot of `a`; the other end is reached by `residual`.
 // Neither pruning nor grafting keeps the order of Update_Dirs.

@@ -7,19 +7,12 @@
 
 #include "core/base/console.h"
 #include "core/tree/construction.h"
+#include "core/tree/newick_steps.h"
 #include "core/tree/newick_text.h"
 #include "core/tree/newick_writer.h"
 
 constexpr int MIN_TIPS = 3;
 constexpr size_t N_CHILDREN = N_SLOTS - 1;
-
-// A tree in the course of being read.
-struct GrowingTree {
-  Tree* tree;
-  int next_tip;
-  int next_inner;
-  std::unordered_set<std::string_view> tip_names;
-};
 
 static void Check_Fits(const char* what, std::string_view text, size_t field_size) {
   if (text.size() < field_size) return;
@@ -34,7 +27,7 @@ static void Announce_Labels(const Edge* edge) {
                list.c_str(), edge->num);
 }
 
-static void Read_Branch_Label(std::string_view labels, Edge* edge) {
+void Read_Branch_Label(std::string_view labels, Edge* edge) {
   if (labels.empty()) return;
   while (!labels.empty()) {
     labels.remove_prefix(1);
@@ -47,7 +40,7 @@ static void Read_Branch_Label(std::string_view labels, Edge* edge) {
   Announce_Labels(edge);
 }
 
-static void Read_Node_Name(Node* tip, std::string_view name, GrowingTree& growing) {
+void Read_Node_Name(Node* tip, std::string_view name, GrowingTree& growing) {
   Check_Fits("name", name, NAME_BUF_LEN);
   tip->name = name;
   if (!growing.tip_names.insert(name).second) {
@@ -74,10 +67,8 @@ static Node* Add_Node(const Subtree& subtree, Node* parent, GrowingTree& growing
   return node;
 }
 
-// Adds the whole of `top` under `top_parent`, each node before its children. It keeps a stack of
-// its own because the depth is up to the file.
-static void R_rtree(const NewickText& newick, const Subtree& top, Node* top_parent,
-                    GrowingTree& growing) {
+// It keeps a stack of its own because the depth is up to the file.
+void R_rtree(const NewickText& newick, const Subtree& top, Node* top_parent, GrowingTree& growing) {
   std::vector<std::pair<Subtree, Node*>> pending = {{top, top_parent}};
   while (!pending.empty()) {
     const auto [subtree, parent] = std::move(pending.back());

@@ -60,8 +60,7 @@ static std::optional<double> Read_Branch_Length(std::string_view field) {
   return length;
 }
 
-// Reads the member of a list that starts at `position`, which it moves to the "," or ")" after it.
-static Subtree Read_Member(const NewickText& newick, size_t& position) {
+Subtree Read_Member(const NewickText& newick, size_t& position) {
   const std::string_view text = newick.text;
   size_t start = position;
   const auto field_up_to = [&](const char* marks) {

@@ -41,6 +41,9 @@ inline size_t Next_Par(const NewickText& newick, size_t position) {
   return newick.closing[position];
 }
 
+// Reads the member of a list that starts at `position`, which it moves to the "," or ")" after it.
+Subtree Read_Member(const NewickText& newick, size_t& position);
+
 // The members of a subtree that is not a tip: at least two, at most MAX_DEGREE.
 std::vector<Subtree> Sub_Trees(const NewickText& newick, const Subtree& subtree);
 

@@ -48,3 +48,11 @@ struct MutualDirection {
 // The way between two internal nodes in the present topology; needs neither the lists nor the
 // direction table. Both slots are 0 for the same node.
 MutualDirection Find_Mutual_Direction(const Node* first, const Node* second);
+
+// The same, leaving the two slots in `first_slot` and `second_slot`.
+inline void Find_Mutual_Direction(const Node* first, const Node* second, int* first_slot,
+                                  int* second_slot) {
+  const MutualDirection way = Find_Mutual_Direction(first, second);
+  *first_slot = way.first_slot;
+  *second_slot = way.second_slot;
+}

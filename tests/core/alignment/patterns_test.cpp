@@ -109,6 +109,35 @@ TEST(Patterns, APrefixTreeMayBeDeeperThanTheStack) {
   Free_Prefix_Tree(root);
 }
 
+TEST(Patterns, AColumnOfTheSequencesWalksThePrefixTreeFromAnyDepth) {
+  DataSet data;
+  const std::vector<Seq> seqs = data.Read(Phylip({"AAA", "AGA", "ATA"}));
+  Pnode* root = Create_Pnode(PNODE_SLOTS);
+  int pattern = NO_PATTERN;
+  int n_patterns = 0;
+  std::vector<int> patterns;
+  for (int site : {0, 1, 2}) {
+    Traverse_Prefix_Tree(site, -1, &pattern, &n_patterns, seqs, data.io, root);
+    patterns.push_back(pattern);
+  }
+  EXPECT_THAT(patterns, ElementsAre(0, 1, 0));
+  Traverse_Prefix_Tree(1, 0, &pattern, &n_patterns, seqs, data.io, root->child);  // below the A
+  EXPECT_EQ(pattern, 1);
+  EXPECT_EQ(n_patterns, 2);
+  Free_Prefix_Tree(root, PNODE_SLOTS);
+}
+
+TEST(Patterns, ACopyMayHaveRoomForMoreAndFewerFrequencies) {
+  const DataSet data({"ACG", "ACT"});
+  Cseq* copy = Copy_Cseq(data.cseq, 5, 2);
+  EXPECT_EQ(copy->n_patterns, 3);
+  EXPECT_EQ(copy->seqs[1].chars, std::string("ACT\0\0", 5));
+  EXPECT_THAT(copy->weights, ElementsAre(1, 1, 1, 0, 0));
+  EXPECT_THAT(std::span(copy->obs_freqs).first(4),
+              ElementsAre(data.cseq->obs_freqs[NT_A], data.cseq->obs_freqs[NT_C], 0, 0));
+  Free_Cseq(copy);
+}
+
 TEST(Patterns, MergeAgainWithoutTheHiddenOnes) {
   DataSet data;
   data.io->merge_patterns = false;

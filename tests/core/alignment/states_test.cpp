@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "core/alignment/columns.h"
 #include "core/alignment/frequencies.h"
 #include "core/alignment/single_states.h"
 #include "support/console.h"
@@ -68,6 +69,19 @@ TEST(States, AreComparedAndCopiedCharacterByCharacter) {
   EXPECT_EQ(state, "CGA");
   EXPECT_TRUE(Compare_Two_States(state.data(), "CGT", 2));
   EXPECT_FALSE(Compare_Two_States(state.data(), "CGT", 3));
+}
+
+TEST(States, OfACountOfCharactersAreTakenCharacterByCharacter) {
+  EXPECT_EQ(Assign_State("GA", DATATYPE_NT, 1), NT_G);
+  EXPECT_EQ(Is_Ambigu("R", DATATYPE_NT, 1), 1);
+  EXPECT_EQ(Assign_State_With_Ambiguity("R", DATATYPE_NT, 0), -1);
+  EXPECT_EQ(Is_Ambigu("R", DATATYPE_NT, 0), -1);
+  EXPECT_TRUE(Are_Compatible("RA", "AM", 2, DATATYPE_NT));
+  EXPECT_FALSE(Are_Compatible("AR", "AY", 2, DATATYPE_NT));
+
+  const DataSet data({"AAC", "ARA", "AAC"});
+  EXPECT_TRUE(Is_Invar(0, 2, DATATYPE_NT, data.cseq));
+  EXPECT_FALSE(Is_Invar(1, 2, DATATYPE_NT, data.cseq));
 }
 
 static std::vector<double> Freqs_Of(const DataSet& data) {

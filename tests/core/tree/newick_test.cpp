@@ -2,6 +2,7 @@
 
 #include "core/base/console.h"
 #include "core/tree/newick_reader.h"
+#include "core/tree/newick_steps.h"
 #include "core/tree/newick_writer.h"
 #include "core/tree/tip_order.h"
 #include "support/console.h"
@@ -138,6 +139,53 @@ TEST(Newick, ReadsATreeOfAnyDepth) {
   const OwnedTree tree = Tree_From(Ladder_Newick(100000));
   EXPECT_EQ(tree->next_edge, Edge_Count(100000));
   EXPECT_EQ(tree->nodes[0]->v[0], tree->nodes.back());
+}
+
+TEST(NewickSteps, BuildTheTreeThatTheReaderReads) {
+  const std::string text = "(BA:0.1,A#p:0.2,(C:0.3,D:0.4)#x:0.05,E:0.5);";
+  int count = 0;
+  std::vector<Subtree> top = Sub_Trees(text, &count);
+  ASSERT_EQ(count, 4);
+  Clean_Multifurcation(top, count, 3);
+  // The texts of the two nodes that are kept are views of the whole; the joined one is new.
+  const std::string joined = "(BA,A)";
+  const OwnedTree tree(Make_Tree_From_Scratch(5, nullptr));
+  int n_inner = 0;
+  int n_tips = 0;
+  Console_Output([&] {
+    for (std::string_view node_text : {std::string_view(joined), top[1].core, top[2].core}) {
+      R_rtree(text, node_text, tree->nodes[5], tree.get(), &n_inner, &n_tips);
+    }
+  });
+  EXPECT_EQ(n_inner, 2);
+  EXPECT_EQ(n_tips, 5);
+  EXPECT_EQ(Write_Tree(tree.get()), Write_Tree(Tree_From(text).get()));
+}
+
+TEST(NewickSteps, ReadWhatIsWrittenAfterTheirNode) {
+  const std::string text = "(BA#q:0.1,A#p:0.2,(C,D):0.3);";
+  const OwnedTree tree(Make_Tree_From_Scratch(4, nullptr));
+  Edge* edge = tree->edges[tree->next_edge];
+  Console_Output([&] { Read_Branch_Label("A", text, edge); });
+  EXPECT_THAT(edge->labels, ElementsAre("p"));
+  Console_Output([&] { Read_Branch_Label(std::string_view(text).substr(1, 2), text, edge); });
+  EXPECT_THAT(edge->labels, ElementsAre("q"));
+  for (const auto& [node_text, length] :
+       {std::pair<const char*, double>{"A", 0.2}, {"(C,D)", 0.3}, {"(A,C)", 0.3}}) {
+    Read_Branch_Length(node_text, text, tree.get());
+    EXPECT_EQ(edge->length, length) << node_text;
+  }
+  Read_Node_Name(tree->nodes[0], "BA#q", tree.get());
+  EXPECT_EQ(tree->nodes[0]->name, "BA");
+
+  int count = 0;
+  EXPECT_TRUE(Sub_Trees("A", &count).empty());
+  EXPECT_EQ(count, 1);
+  std::vector<Subtree> halves = Sub_Trees("((A,B):.3,(C,D):.6);", &count);
+  Console_Output([&] { Unroot_Tree(halves); });
+  std::vector<std::string_view> cores;
+  for (const Subtree& subtree : halves) cores.push_back(subtree.core);
+  EXPECT_THAT(cores, ElementsAre("A", "B", "(C,D)"));
 }
 
 TEST(TipOrder, GivesEachTipItsSequenceOrRefuses) {
