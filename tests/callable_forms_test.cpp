@@ -314,6 +314,7 @@ const std::vector<Form> kNumericForms = {};
 #include "ui/menus/data_page.h"
 #include "ui/menus/dialogue.h"
 #include "ui/menus/model_page.h"
+#include "ui/menus/page.h"
 #include "ui/menus/search_page.h"
 #include "ui/menus/support_page.h"
 #include "ui/reports/banners.h"
@@ -410,6 +411,7 @@ const std::vector<Form> kModelForms = {
     {"Make_Tree_4_Lk", [] { (void)Make_Tree_4_Lk(Arg<Tree*>(), Arg<Cseq*>(), Arg<int>()); }},
     {"Make_Edge_Lk", [] { (void)Make_Edge_Lk(Arg<Edge*>(), Arg<Tree*>()); }},
     {"Make_Node_Lk", [] { (void)Make_Node_Lk(Arg<Node*>()); }},
+    {"Free_Node_Lk", [] { (void)Free_Node_Lk(Arg<Node*>()); }},
     {"Make_All_Edges_Lk",
      [] { (void)Make_All_Edges_Lk(Arg<Node*>(), Arg<Node*>(), Arg<Tree*>()); }},
     {"Init_P_Lk_Tips_Int", [] { (void)Init_P_Lk_Tips_Int(Arg<Tree*>()); }},
@@ -543,6 +545,8 @@ const std::vector<Form> kReportForms = {
     {"Launch_Interface_Topo_Search", [] { (void)Launch_Interface_Topo_Search(Arg<Input*>()); }},
     {"Launch_Interface_Branch_Support",
      [] { (void)Launch_Interface_Branch_Support(Arg<Input*>()); }},
+    {"Launch_Interface_Multigene", [] { (void)Launch_Interface_Multigene(); }},
+    {"Clear", [] { (void)Clear(); }},
     {"Usage", [] { (void)Usage(); }},
     // The PostScript drawing.
     {"DR_Make_Tdraw_Struct", [] { (void)DR_Make_Tdraw_Struct(Arg<Tree*>()); }},
@@ -575,6 +579,10 @@ const std::vector<Form> kReportForms = {
     // Site diversity and the debug dumps.
     {"Site_Diversity", [] { (void)Site_Diversity(Arg<Tree*>()); }},
     {"Subtree_Union", [] { (void)Subtree_Union(Arg<Node*>(), Arg<Edge*>(), Arg<Tree*>()); }},
+    {"Site_Diversity_Post",
+     [] { (void)Site_Diversity_Post(Arg<Node*>(), Arg<Node*>(), Arg<Tree*>()); }},
+    {"Site_Diversity_Pre",
+     [] { (void)Site_Diversity_Pre(Arg<Node*>(), Arg<Node*>(), Arg<Tree*>()); }},
     {"Print_Diversity_Header", [] { (void)Print_Diversity_Header(Arg<FILE*>()); }},
     {"Print_Diversity", [] { (void)Print_Diversity(Arg<FILE*>(), Arg<Tree*>()); }},
     {"Print_Diversity_Pre",

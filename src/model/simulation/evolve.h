@@ -26,6 +26,7 @@ struct Simulation {
 void Evolve_Recur(const Node* a, const Node* d, int state_at_a, const Simulation& simulation);
 
 // The same for one site, drawn in one rate class over the present lengths of the tree. `edge`
-// joins a and d; the walk finds it for itself.
+// joins a and d; the walk finds it for itself. Needs the model's parameters to be set, as Evolve
+// sets them, and each sequence of `cseq` to reach that site.
 void Evolve_Recur(const Node* a, const Node* d, const Edge* edge, int state_at_a, int rate_class,
                   int site, Cseq* cseq, Model* mod, Tree* tree);

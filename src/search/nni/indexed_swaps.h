@@ -7,7 +7,7 @@
 #include "core/tree/tree.h"
 
 // Writes the edges that a round would select to the start of `edges`, which has room for every
-// internal edge, and their number to *count.
+// internal edge, and their number to *count. Raises the scores of ties as the other form does.
 void Select_Edges_To_Swap(const Tree* tree, std::span<Edge*> edges, int* count);
 
 // Make, or undo, the stored swaps of the entries from beg up to end - 1 or, when beg > end, from

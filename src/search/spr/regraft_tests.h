@@ -23,7 +23,7 @@ struct PrunedSubtree {
 // Tests the edges at `node` that lead away from `from`, and those beyond them.
 void Test_One_Spr_Target_Recur(const Node* from, Node* node, PrunedSubtree& subtree, Tree* tree);
 
-// The same, for a subtree given by its parts, with *stop for place_found: read on entry, and set
+// The same, for a subtree given field by field, with *stop for place_found: read on entry, and set
 // when the walk finds such a place.
 inline void Test_One_Spr_Target_Recur(const Node* from, Node* node, Edge* edge, Node* link,
                                       Edge* residual, bool* stop, Tree* tree) {
@@ -35,7 +35,7 @@ inline void Test_One_Spr_Target_Recur(const Node* from, Node* node, Edge* edge, 
 // Tests one edge, whose sides must be current. Returns the log-likelihood, if that is in use.
 double Test_One_Spr_Target(Edge* target, const PrunedSubtree& subtree, Tree* tree);
 
-// The same, for a subtree given by its parts.
+// The same, for a subtree given field by field.
 inline double Test_One_Spr_Target(Edge* target, Edge* edge, Node* link, Edge* residual,
                                   Tree* tree) {
   return Test_One_Spr_Target(target, {edge, link, residual}, tree);
