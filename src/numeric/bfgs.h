@@ -22,3 +22,18 @@ using LineSearch = double (*)(Tree*, std::span<double> xold, double fold, std::s
 // the iterations run out. Only in the last case was the objective not last evaluated at p.
 bool BFGS(Tree* tree, std::span<double> p, double gtol, double step, Objective objective,
           Gradient gradient, LineSearch line_search);
+
+// The gradient and the line search as code outside the program writes them: with the count of
+// parameters, and the line search on plain arrays, with the value of the point that it accepts
+// written through f, and through check 1 when it gave up where it started, 0 otherwise. Its result
+// is not read.
+using GradientWithCount = void (*)(Tree*, std::span<double> p, int n, double step, Objective,
+                                   std::span<double> g);
+using LineSearchWithCheck = double (*)(Tree*, int n, double* xold, double fold, double* g,
+                                       double* direction, double* x, double* f, double stpmax,
+                                       int* check);
+
+// BFGS in the first n parameters, with callbacks of those forms. Sets *failed to 1 where BFGS
+// returns false, and leaves it alone otherwise.
+void BFGS(Tree* tree, std::span<double> p, int n, double gtol, double step, Objective objective,
+          GradientWithCount gradient, LineSearchWithCheck line_search, int* failed);

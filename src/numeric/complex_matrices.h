@@ -18,5 +18,8 @@ void cmatby(std::span<const Complex> a, std::span<const Complex> b, std::span<Co
 // As Matinv, but it takes any pivot whose two parts add up to 1e-20 in size.
 bool cmatinv(std::span<Complex> x, int n, int m);
 
-// The same, for callers that also pass room for the pivot rows, which it does not need.
-inline bool cmatinv(std::span<Complex> x, int n, int m, const int*) { return cmatinv(x, n, m); }
+// The same, for callers that also pass room for the pivot rows, which it does not need, and that
+// take 0 for an inverse and -1 for a failure.
+inline int cmatinv(std::span<Complex> x, int n, int m, const int*) {
+  return cmatinv(x, n, m) ? 0 : -1;
+}

@@ -20,6 +20,16 @@ enum DerivativeMode {
 Approximation Num_Derivatives_One_Param(Objective objective, Tree* tree, double f0, double& x,
                                         double h, DerivativeMode mode);
 
+// The same with the parameter given by its address, and the mode as a number: 0 for a forward
+// difference, any other for extrapolation, whose estimate of the error is written through err.
+inline double Num_Derivatives_One_Param(Objective objective, Tree* tree, double f0, double* x,
+                                        double h, double* err, int mode) {
+  const Approximation slope = Num_Derivatives_One_Param(
+      objective, tree, f0, *x, h, mode == 0 ? DERIVATIVE_FORWARD : DERIVATIVE_EXTRAPOLATED);
+  if (mode != 0) *err = slope.error;
+  return slope.value;
+}
+
 // Fills g with the forward difference in each parameter of p: one evaluation each, and one more.
 void Num_Derivative_Several_Param(Tree* tree, std::span<double> p, double step, Objective objective,
                                   std::span<double> g);

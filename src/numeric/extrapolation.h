@@ -17,3 +17,12 @@ Approximation Extrapolate_To_Zero_Step(const std::function<double(double)>& func
 // The value at x of the polynomial through the points (xa[i], ya[i]), of which there is at least
 // one. The error has a sign. Ends the run when two points have the same abscissa.
 Approximation Polint(std::span<const double> xa, std::span<const double> ya, double x);
+
+// The same through the points 1 to n of xa and ya, which are counted from 1, with the value and its
+// error written through y and dy.
+inline void Polint(std::span<const double> xa, std::span<const double> ya, int n, double x,
+                   double* y, double* dy) {
+  const Approximation answer = Polint(xa.subspan(1, n), ya.subspan(1, n), x);
+  *y = answer.value;
+  *dy = answer.error;
+}

@@ -17,3 +17,22 @@ double ludcmp_1D(std::span<double> a, int n);
 // The determinant. Leave the matrix as ludcmp does.
 double det(std::span<double* const> rows);
 double det_1D(std::span<double> a, int n);
+
+// The same four for the n rows of a matrix, with the sign, or the determinant, written through d.
+// They return 0.
+inline int ludcmp(std::span<double* const> rows, int n, double* d) {
+  *d = ludcmp(rows.first(n));
+  return 0;
+}
+inline int ludcmp_1D(std::span<double> a, int n, double* d) {
+  *d = ludcmp_1D(a, n);
+  return 0;
+}
+inline int det(std::span<double* const> rows, int n, double* d) {
+  *d = det(rows.first(n));
+  return 0;
+}
+inline int det_1D(std::span<double> a, int n, double* d) {
+  *d = det_1D(a, n);
+  return 0;
+}

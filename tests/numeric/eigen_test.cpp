@@ -8,6 +8,9 @@
 #include <random>
 #include <vector>
 
+#include "numeric/eigen/balancing.h"
+#include "numeric/eigen/hessenberg.h"
+#include "numeric/eigen/qr_iteration.h"
 #include "numeric/inverse.h"
 #include "numeric/matrices.h"
 
@@ -158,4 +161,86 @@ TEST(Eigen, EndsOnEntriesBeyondTheRangeOfDoubles) {
               EIGEN_NO_CONVERGENCE);
   }
   EXPECT_THAT(Decompose({2, 1e308, 5e-324, 1}, false).re, Pointwise(DoubleNear(1e-9), {2, 1}));
+}
+
+// What the four steps leave behind, one at a time.
+struct Steps {
+  Values a, re, im, vectors_re, vectors_im, record;
+  int low = -1, hi = -1, status = 1;
+};
+
+static Steps Start_Steps(const Values& a) {
+  const size_t n = std::lround(std::sqrt(a.size()));
+  return {
+      a, Values(n, NAN), Values(n, NAN), Values(n * n, NAN), Values(n * n, NAN), Values(n, NAN)};
+}
+
+static Steps Steps_On_Arrays(const Values& a) {
+  Steps steps = Start_Steps(a);
+  const int n = steps.re.size();
+  balance(steps.a, n, &steps.low, &steps.hi, steps.record);
+  elemhess(1, steps.a, n, steps.low, steps.hi, steps.vectors_re, steps.vectors_im, nullptr);
+  steps.status = realeig(1, steps.a, n, steps.low, steps.hi, steps.re, steps.im, steps.vectors_re,
+                         steps.vectors_im);
+  unbalance(n, steps.vectors_re, steps.vectors_im, steps.low, steps.hi, steps.record);
+  return steps;
+}
+
+static Steps Steps_On_A_Problem(const Values& a) {
+  Steps steps = Start_Steps(a);
+  const int n = steps.re.size();
+  const EigenProblem problem = {true,
+                                n,
+                                Square_View<double>(steps.a, n),
+                                steps.re,
+                                steps.im,
+                                Square_View<double>(steps.vectors_re, n),
+                                Square_View<double>(steps.vectors_im, n)};
+  const Balancing balancing = balance(problem.a, steps.record);
+  elemhess(problem, balancing.block);
+  steps.status = realeig(problem) ? 0 : -1;
+  unbalance(problem.evec_re, balancing);
+  unbalance(problem.evec_im, balancing);
+  steps.low = balancing.block.low;
+  steps.hi = balancing.block.hi;
+  return steps;
+}
+
+// Below a row that isolates the root -0.5, the companion matrix of (x - 1) (x - 2) (x - 3) (x - 4),
+// whose entries differ enough in size to be rescaled, and whose vector for the root r is
+// (0, r^3, r^2, r, 1).
+TEST(EigenSteps, TakenOnArraysFindTheRootsAndVectorsOfACompanionMatrix) {
+  const Values a = {-0.5, 0,  0,   0,  0,    //
+                    7,    10, -35, 50, -24,  //
+                    0,    1,  0,   0,  0,    //
+                    0.25, 0,  1,   0,  0,    //
+                    0,    0,  0,   1,  0};
+  const Steps steps = Steps_On_Arrays(a), reference = Steps_On_A_Problem(a);
+  ASSERT_EQ(steps.status, 0);
+  // Row 0 changes places with row 4, and the other rows are rescaled.
+  EXPECT_EQ(std::pair(steps.low, steps.hi), std::pair(0, 3));
+  EXPECT_EQ(steps.record, (Values{0.25, 8, 1, 0.25, 0}));
+  for (const auto& [mine, theirs] : {std::pair(steps.a, reference.a),
+                                     {steps.re, reference.re},
+                                     {steps.im, reference.im},
+                                     {steps.vectors_re, reference.vectors_re},
+                                     {steps.vectors_im, reference.vectors_im},
+                                     {steps.record, reference.record}}) {
+    EXPECT_EQ(mine, theirs);
+  }
+  EXPECT_EQ(std::pair(steps.low, steps.hi), std::pair(reference.low, reference.hi));
+
+  Values sorted = steps.re;
+  std::ranges::sort(sorted);
+  EXPECT_THAT(sorted, Pointwise(DoubleNear(1e-11), Values{-0.5, 1, 2, 3, 4}));
+  EXPECT_THAT(steps.im, testing::Each(0.0));
+  const EigenResult result = {5, steps.re, steps.im, steps.vectors_re, steps.vectors_im};
+  for (int k = 0; k < 5; ++k) {
+    EXPECT_LT(Residual(a, result, k), 1e-11) << k;
+    const double r = steps.re[k];
+    if (r < 0) continue;
+    Values column(5);
+    for (int i = 0; i < 5; ++i) column[i] = steps.vectors_re[i * 5 + k] / steps.vectors_re[20 + k];
+    EXPECT_THAT(column, Pointwise(DoubleNear(1e-9), Values{0, r * r * r, r * r, r, 1})) << r;
+  }
 }

@@ -85,7 +85,7 @@ TEST(Complex, MatrixTimesItsInverseIsTheIdentity) {
   const std::vector<Complex> a = {{0, 0}, {1, 2}, {0, -3}, {4, 1}};
   std::vector<Complex> inverse(4), product(4, 9.0), singular = {1.0, 0.0, {0, 1}, 0.0};
   cxtoy(a, inverse, 4);
-  ASSERT_TRUE(cmatinv(inverse, 2, 2, nullptr));
+  ASSERT_EQ(cmatinv(inverse, 2, 2, nullptr), 0);
   cmatby(a, inverse, product, 2, 2, 2);
   for (int cell = 0; cell < 4; ++cell) {
     EXPECT_LT(std::abs(product[cell] - (cell % 3 == 0 ? 1.0 : 0.0)), 1e-14);

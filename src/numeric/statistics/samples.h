@@ -27,3 +27,12 @@ inline double Univariate_Kernel_Density_Estimate(double where, std::span<const d
 // The same in several dimensions: x[i][k] is coordinate i of point k.
 double Multivariate_Kernel_Density_Estimate(std::span<const double> where,
                                             std::span<const std::vector<double>> x);
+
+// The same for n points in d dimensions, x[i] pointing to coordinate i of each point in turn.
+inline double Multivariate_Kernel_Density_Estimate(std::span<const double> where,
+                                                   std::span<double* const> x, int n, int d) {
+  std::vector<std::vector<double>> coordinates;
+  coordinates.reserve(d);
+  for (const double* coordinate : x.first(d)) coordinates.emplace_back(coordinate, coordinate + n);
+  return Multivariate_Kernel_Density_Estimate(where.first(d), coordinates);
+}
