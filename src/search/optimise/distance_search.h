@@ -9,6 +9,11 @@
 // Maximises Lk_Dist over all lengths, from `start`.
 double Opt_Dist_F(double start, std::span<const double> table, Model* mod);
 
+// The same from the distance in *d, which it leaves there.
+inline double Opt_Dist_F(double* d, std::span<const double> table, Model* mod) {
+  return *d = Opt_Dist_F(*d, table, mod);
+}
+
 // The best distance within the bracket, or an ordinary one that beats a saturated result, and
 // Lk_Dist there.
 Sample Dist_F_Brent(Bracket bracket, double tol, int it_max, std::span<const double> table,

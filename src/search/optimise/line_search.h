@@ -1,6 +1,7 @@
 // The line search that BFGS is given: backtracking on Return_Abs_Lk, over non-negative values.
 #pragma once
 
+#include <algorithm>
 #include <span>
 
 #include "numeric/bfgs.h"
@@ -11,7 +12,44 @@ double Backtracking_Line_Search(Tree* tree, std::span<double> parameters, double
                                 std::span<const double> g, std::span<double> direction,
                                 std::span<double> x, double stpmax);
 
-// Since it is handed the array to vary, it serves all three.
-constexpr LineSearch Lnsrch_RR_Param = Backtracking_Line_Search;
-constexpr LineSearch Lnsrch_Nucleotide_Frequencies = Backtracking_Line_Search;
-constexpr LineSearch Lnsrch_RR_Cov_Param = Backtracking_Line_Search;
+// The same on arrays of n entries. Leaves the value in *f too, and in *check 1 when x is left at
+// the start, as it is when no step was a gain.
+inline double Backtracking_Line_Search(Tree* tree, int n, double* xold, double fold, double* g,
+                                       double* p, double* x, double* f, double stpmax, int* check) {
+  const size_t size = n;
+  *f = Backtracking_Line_Search(tree, {xold, size}, fold, {g, size}, {p, size}, {x, size}, stpmax);
+  *check = std::equal(x, x + size, xold);
+  return *f;
+}
+
+// Since it is handed the array to vary, it serves all three, in either form.
+inline double Lnsrch_RR_Param(Tree* tree, std::span<double> xold, double fold,
+                              std::span<const double> g, std::span<double> direction,
+                              std::span<double> x, double stpmax) {
+  return Backtracking_Line_Search(tree, xold, fold, g, direction, x, stpmax);
+}
+inline double Lnsrch_RR_Param(Tree* tree, int n, double* xold, double fold, double* g, double* p,
+                              double* x, double* f, double stpmax, int* check) {
+  return Backtracking_Line_Search(tree, n, xold, fold, g, p, x, f, stpmax, check);
+}
+
+inline double Lnsrch_Nucleotide_Frequencies(Tree* tree, std::span<double> xold, double fold,
+                                            std::span<const double> g, std::span<double> direction,
+                                            std::span<double> x, double stpmax) {
+  return Backtracking_Line_Search(tree, xold, fold, g, direction, x, stpmax);
+}
+inline double Lnsrch_Nucleotide_Frequencies(Tree* tree, int n, double* xold, double fold, double* g,
+                                            double* p, double* x, double* f, double stpmax,
+                                            int* check) {
+  return Backtracking_Line_Search(tree, n, xold, fold, g, p, x, f, stpmax, check);
+}
+
+inline double Lnsrch_RR_Cov_Param(Tree* tree, std::span<double> xold, double fold,
+                                  std::span<const double> g, std::span<double> direction,
+                                  std::span<double> x, double stpmax) {
+  return Backtracking_Line_Search(tree, xold, fold, g, direction, x, stpmax);
+}
+inline double Lnsrch_RR_Cov_Param(Tree* tree, int n, double* xold, double fold, double* g,
+                                  double* p, double* x, double* f, double stpmax, int* check) {
+  return Backtracking_Line_Search(tree, n, xold, fold, g, p, x, f, stpmax, check);
+}
