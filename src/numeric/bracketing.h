@@ -14,6 +14,20 @@ struct SampledBracket {
 
   Bracket Points() const { return {a.x, b.x, c.x}; }
   SampledBracket Non_Negative() const;
+
+  // For callers that hand places for the points and, as minus the function, for their values.
+  void Leave_In(double* at_a, double* at_b, double* at_c) const {
+    *at_a = a.x;
+    *at_b = b.x;
+    *at_c = c.x;
+  }
+  void Leave_In(double* at_a, double* at_b, double* at_c, double* fa, double* fb,
+                double* fc) const {
+    Leave_In(at_a, at_b, at_c);
+    *fa = -a.value;
+    *fb = -b.value;
+    *fc = -c.value;
+  }
 };
 
 struct BracketingRules {

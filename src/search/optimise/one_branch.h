@@ -29,6 +29,12 @@ BrentSearch Maximise_Over_Length(const RealFunction& lnL, Bracket bracket, Lengt
 
 double Br_Len_Brent(Edge* edge, Tree* tree, Bracket bracket, LengthLimits limits);
 
+// The same with the limits and the bracket as numbers.
+inline double Br_Len_Brent(Edge* edge, Tree* tree, int it_max, bool quick_stop, double ax,
+                           double bx, double cx, double tol) {
+  return Br_Len_Brent(edge, tree, {ax, bx, cx}, {it_max, quick_stop, tol});
+}
+
 // The same, returning the final state of the search, which also tells the value at its start.
 BrentSearch Search_Length(Edge* edge, Tree* tree, Bracket bracket, LengthLimits limits);
 

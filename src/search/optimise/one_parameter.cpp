@@ -31,11 +31,10 @@ double Generic_Brent(double& param, Tree* tree, Bracket bracket, double tol) {
   return tree->c_lnL;
 }
 
-void Optimize_Single_Param_Generic(Tree* tree, double& param, Range range) {
-  const double tol = tree->mod->optim->min_diff_lk_global;
+void Optimize_Single_Param_Generic(Tree* tree, double& param, Range range, double tol) {
   const double lnL_before = tree->c_lnL, value_before = param;
   const double lnL = Generic_Brent(param, tree, {range.low, param, range.high}, tol);
-  if (lnL >= lnL_before - tol) return;
+  if (lnL >= lnL_before - tree->mod->optim->min_diff_lk_global) return;
   Tazro_Printf("\n. %.10f < %.10f --> diff=%.10f param value = %f initial value = %f\n", lnL,
                lnL_before, lnL - lnL_before, param, value_before);
   Exit("\n. Optimisation failed !\n");

@@ -19,6 +19,24 @@ double As_Trial(double (*objective)(Tree*), Tree* tree);
 // Searches until the value is known to within `tol` of itself. Returns c_lnL.
 double Generic_Brent(double& param, Tree* tree, Bracket bracket, double tol);
 
-// Generic_Brent from the present value, at the tolerance min_diff_lk_global. Ends the run if the
-// result is worse than the c_lnL that it found.
-void Optimize_Single_Param_Generic(Tree* tree, double& param, Range range);
+// The same on *param, with the bracket as numbers. It takes the iteration limit and the quick stop
+// that some callers pass after the tolerance, and reads neither: it stops on its interval.
+inline double Generic_Brent(double* param, Tree* tree, double ax, double bx, double cx, double tol,
+                            int /*it_max*/ = 0, bool /*quick_stop*/ = false) {
+  return Generic_Brent(*param, tree, {ax, bx, cx}, tol);
+}
+
+// Generic_Brent from the present value, at the tolerance `tol`. Ends the run if the result is worse
+// than the c_lnL that it found by more than min_diff_lk_global.
+void Optimize_Single_Param_Generic(Tree* tree, double& param, Range range, double tol);
+
+// The same at the tolerance min_diff_lk_global, as a pass over the parameters takes it.
+inline void Optimize_Single_Param_Generic(Tree* tree, double& param, Range range) {
+  Optimize_Single_Param_Generic(tree, param, range, tree->mod->optim->min_diff_lk_global);
+}
+
+// The same on *param, with the range as numbers.
+inline void Optimize_Single_Param_Generic(Tree* tree, double* param, double ax, double cx,
+                                          double tol) {
+  Optimize_Single_Param_Generic(tree, *param, {ax, cx}, tol);
+}

@@ -35,6 +35,13 @@ struct SlotPair {
 // Always two active slots, whatever numbers the matrix holds.
 SlotPair Best_Pair(const Mat* mat);
 
+// The same, leaving the pair in *x and *y.
+inline void Best_Pair(const Mat* mat, int* x, int* y) {
+  const SlotPair pair = Best_Pair(mat);
+  *x = pair.x;
+  *y = pair.y;
+}
+
 // The length of the branch from x to the node that joins it with y. It may be negative.
 double Br_Length(const Mat* mat, int x, int y);
 
@@ -55,6 +62,12 @@ double Var_Red(const Mat* mat, const Join& join, int k);
 
 // Makes slot x stand for the new node, and takes y out of the row sums.
 void Update_Mat(Mat* mat, const Join& join);
+
+// The same for a join given by its parts.
+inline void Update_Mat(Mat* mat, int x, int y, double length_x, double length_y, double variance,
+                       double lambda) {
+  Update_Mat(mat, Join{x, y, length_x, length_y, variance, lambda});
+}
 
 // The whole step, for three or more active slots: x becomes the new node, and y inactive.
 Join Join_Slots(Mat* mat, int x, int y);
