@@ -204,46 +204,59 @@ TEST(OutputFiles, AreNeverOneFile) {
   EXPECT_EQ(run.status, 0) << run.console;
 }
 
-static std::string Contents(const std::filesystem::path& name) {
-  std::ostringstream text;
-  text << std::ifstream(name).rdbuf();
-  return text.str();
-}
-
-// Run_Program sends standard output and standard error to one file, and takes standard input from
-// another; here each goes its own way.
+// Where the console is a file of the run, the refusal says why on the other stream of the console,
+// or nowhere when both are on such files, and leaves every file as it was (the shell empties one
+// that > sends the console to). Run_Program leaves the rest of the console in ../console.
 TEST(OutputFiles, AreNotWhereTheConsoleGoes) {
-  std::string pattern = testing::TempDir() + "tazro-XXXXXX";
-  const std::filesystem::path folder = mkdtemp(pattern.data());
+  Files files = Primates();
+  files["a_tazro_tree.txt"] = files["a_tazro_stats.txt"] = files["a_tazro_lk.txt"] = "earlier\n";
+  constexpr char OUTPUT[] = "is the file that standard output goes to";
+  constexpr char ERROR[] = "is the file that standard error goes to";
+  constexpr char LINKS[] = "ln -s a_tazro_stats.txt n && ln -s n m && ln -s a_tazro_tree.txt l";
   const struct {
-    const char *redirection, *output, *also_made, *console;
+    const char *options, *prepare, *redirection, *left_empty, *said;
   } cases[] = {
-      {">a_tazro_stats.txt 2>&1", "a_tazro_stats.txt", "a_tazro_stats.txt",
-       "standard output goes to"},
-      {">>a_tazro_lk.txt 2>/dev/null", "a_tazro_lk.txt", nullptr, "standard output goes to"},
-      {">out 2>a_tazro_tree.txt", "out", "a_tazro_tree.txt", "standard error goes to"},
-      {">out 2>>a_tazro_boot_stats.txt", "out", "a_tazro_boot_stats.txt", "standard error goes to"},
-      // <> makes the file that standard input is to come from.
-      {"<>a_tazro_boot_trees.txt >out 2>&1", "out", "a_tazro_boot_trees.txt",
+      {"-i a", "", ">>a_tazro_tree.txt", nullptr, OUTPUT},
+      {"-i a", "", ">a_tazro_lk.txt", "a_tazro_lk.txt", OUTPUT},
+      {"-i a", "", "2>>a_tazro_stats.txt", nullptr, ERROR},
+      {"-i a", "", "2>a_tazro_tree.txt", "a_tazro_tree.txt", ERROR},
+      {"-i a", "", ">>a_tazro_tree.txt 2>&1", nullptr, nullptr},
+      {"-i a", "", ">>a_tazro_tree.txt 2>>a_tazro_stats.txt", nullptr, nullptr},
+      {"-i a", "", ">>a_tazro_lk.txt 2>/dev/null", nullptr, nullptr},
+      {"-i a", "", "<>a_tazro_boot_trees.txt", "a_tazro_boot_trees.txt",
        "standard input comes from"},
+      {"-i a", LINKS, ">>l 2>>m", nullptr, nullptr},
+      {"-i a", LINKS, "2>>m", nullptr, ERROR},
+      // Refusals that come before the outputs are known, from options before and after -i.
+      {"-v 2 -i a", "", ">>a_tazro_tree.txt", nullptr, "proportion of invariable site"},
+      {"-i a -v 2", "", "2>>a_tazro_tree.txt", nullptr, "proportion of invariable site"},
+      {"-v 2 -i a", LINKS, ">>l 2>&1", nullptr, nullptr},
+      {"-i a -Z", "", "2>>a_tazro_stats.txt", nullptr, "Unknown option `-Z'"},
+      {"-i a --rand_start", "", ">>a_tazro_trees.txt", "a_tazro_trees.txt",
+       "only compatible with SPR"},
   };
-  for (const auto& [redirection, output, also_made, console] : cases) {
-    std::ofstream(folder / "a") << Example("primates.phy");
-    const std::string command = "cd '" + folder.string() +
-                                "' && '" TAZRO_PROGRAM "' -i a -b 1 --print_site_lnl </dev/null " +
-                                redirection;
-    EXPECT_EQ(WEXITSTATUS(std::system(command.c_str())), 1) << redirection;
-    EXPECT_THAT(Contents(folder / output), HasSubstr(std::string("is the file that ") + console));
-    std::set<std::string> made;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-      made.insert(entry.path().filename());
+  for (const auto& [options, prepare, redirection, left_empty, said] : cases) {
+    SCOPED_TRACE(std::string(options) + " " + redirection);
+    Files expected = Prepared_Files(files, prepare);
+    if (left_empty) expected[left_empty] = "";
+    const Outcome run = Run_Program(std::string(options) + " -b 1 --print_site_lnl", files, "",
+                                    prepare, redirection);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.files == expected);
+    if (said) {
+      EXPECT_THAT(run.console, HasSubstr(said));
+    } else {
+      EXPECT_EQ(run.console, "");
     }
-    std::set<std::string> expected = {"a", output};
-    if (also_made) expected.insert(also_made);
-    EXPECT_EQ(made, expected) << redirection;
-    for (const std::string& name : made) std::filesystem::remove(folder / name);
   }
-  std::filesystem::remove(folder);
+  // A file that the run could write, but does not, takes the whole console as any other would.
+  const Outcome plain = Run_Program("-i a -o n -b 0 --r_seed 1", Primates());
+  Outcome redirected =
+      Run_Program("-i a -o n -b 0 --r_seed 1", Primates(), "", "", ">a_tazro_lk.txt 2>&1");
+  EXPECT_EQ(redirected.status, 0);
+  const std::string console = redirected.files["a_tazro_lk.txt"];
+  EXPECT_EQ(console.substr(0, console.find("Time used")),
+            plain.console.substr(0, plain.console.find("Time used")));
 }
 
 TEST(Tolerances, FinerThanRoundingDoNotEndTheRun) {

@@ -189,7 +189,8 @@ TEST(Menus, RefuseAnOutputThatIsAnotherFileOfTheRun) {
   const std::tuple<const char*, const char*, const char*> cases[] = {
       {"ln a_tazro_stats.txt a_tazro_tree.txt", "a r a y ", "are one file"},
       {"ln -s a_tazro_stats_x.txt a_tazro_tree_x.txt", "a a r x y ", "are one file"},
-      {"ln -s ../console a_tazro_tree.txt", "a r r y ", "the file that standard output goes to"},
+      // Both streams of the console are the output, so the refusal says nothing.
+      {"ln -s ../console a_tazro_tree.txt", "a r r y ", nullptr},
       {"ln ../typed a_tazro_tree.txt", "a r r y ", "the file that standard input comes from"},
       {"ln -sf t a_tazro_stats.txt", "a a + + u u y t ", "input tree file 't' is also an output"},
   };
@@ -199,7 +200,11 @@ TEST(Menus, RefuseAnOutputThatIsAnotherFileOfTheRun) {
     const Files before = Prepared_Files(files, prepare, typed);
     const Outcome run = Run_Program("", files, typed, prepare);
     EXPECT_EQ(run.status, 1) << prepare;
-    EXPECT_THAT(run.console, HasSubstr(message)) << prepare;
+    if (message) {
+      EXPECT_THAT(run.console, HasSubstr(message)) << prepare;
+    } else {
+      EXPECT_THAT(run.console, testing::EndsWith("for one to change)  ")) << prepare;
+    }
     for (const auto& [name, text] : before) {
       if (run.files.at(name) != run.console) {
         EXPECT_EQ(run.files.at(name), text) << name;

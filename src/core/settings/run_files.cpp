@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <iterator>
+#include <optional>
 #include <vector>
 
 #include "core/base/console.h"
@@ -19,21 +20,39 @@ struct OutputFile {
   OpenMode mode = OPEN_WRITE;
 };
 
+constexpr char SITE_LK_SUFFIX[] = "_tazro_lk", TRACE_SUFFIX[] = "_tazro_trace",
+               START_TREES_SUFFIX[] = "_tazro_trees", BOOT_TREES_SUFFIX[] = "_tazro_boot_trees",
+               BOOT_STATS_SUFFIX[] = "_tazro_boot_stats";
+constexpr const char* OUTPUT_SUFFIXES[] = {SITE_LK_SUFFIX,    TRACE_SUFFIX,      START_TREES_SUFFIX,
+                                           BOOT_TREES_SUFFIX, BOOT_STATS_SUFFIX, BEST_TREE_SUFFIX,
+                                           STATS_SUFFIX};
+
 static std::vector<OutputFile> Output_Files(Input* io) {
   const bool boot_files = io->write_boot_files && io->mod->bootstrap > 0;
   const Optimiz* optim = io->mod->optim;
   // A single random start has no list of starts to write.
   const bool start_trees = optim->rand_start && optim->n_rand_starts > 1;
   return {
-      {"_tazro_lk", io->print_site_lnl, io->site_lk_name, io->site_lk_stream},
-      {"_tazro_trace", io->print_trace, io->trace_name, io->trace_stream},
-      {"_tazro_trees", start_trees, io->start_trees_name, io->start_trees_stream},
-      {"_tazro_boot_trees", boot_files, io->boot_trees_name, io->boot_trees_stream},
-      {"_tazro_boot_stats", boot_files, io->boot_stats_name, io->boot_stats_stream},
+      {SITE_LK_SUFFIX, io->print_site_lnl, io->site_lk_name, io->site_lk_stream},
+      {TRACE_SUFFIX, io->print_trace, io->trace_name, io->trace_stream},
+      {START_TREES_SUFFIX, start_trees, io->start_trees_name, io->start_trees_stream},
+      {BOOT_TREES_SUFFIX, boot_files, io->boot_trees_name, io->boot_trees_stream},
+      {BOOT_STATS_SUFFIX, boot_files, io->boot_stats_name, io->boot_stats_stream},
       {BEST_TREE_SUFFIX, true, io->best_tree_name, io->best_tree_stream, io->best_tree_open_mode},
       {STATS_SUFFIX, true, io->stats_name, io->stats_stream, io->stats_open_mode},
   };
 }
+
+// The console where it is a file: the answers that the run reads, and the text that it writes.
+struct ConsoleFile {
+  int descriptor;
+  const char *is, *instead;
+};
+constexpr ConsoleFile CONSOLE_FILES[] = {
+    {STDIN_FILENO, "standard input comes from", "take standard input from elsewhere"},
+    {STDOUT_FILENO, "standard output goes to", "send standard output elsewhere"},
+    {STDERR_FILENO, "standard error goes to", "send standard error elsewhere"},
+};
 
 // An output that is an input, by its name or through a link, would destroy the data while they are
 // still needed. Whether an output is still wanted may have changed since it was named (the
@@ -75,25 +94,51 @@ void Open_User_Tree_File(Input* io) {
   Make_Rewindable(io->user_tree_stream, io->inputtree);
 }
 
+static std::string Name_Beside(const std::string& input, const char* suffix,
+                               const std::optional<std::string>& run_id) {
+  return input + suffix + (run_id ? "_" + *run_id : "") + ".txt";
+}
+
+static std::optional<std::string> Run_Id_Of(const Input* io) {
+  return io->has_run_id ? std::optional(io->run_id) : std::nullopt;
+}
+
 std::string Output_Name(const Input* io, const char* suffix) {
-  std::string name = io->input + suffix + (io->has_run_id ? "_" + io->run_id : "") + ".txt";
+  std::string name = Name_Beside(io->input, suffix, Run_Id_Of(io));
   Check_Name_Length(name, NAME_BUF_LEN - 1);
   return name;
 }
 
-// The console where it is a file: the answers that the run reads, and the text that it writes.
-struct ConsoleFile {
-  int descriptor;
-  const char *is, *instead;
-};
-constexpr ConsoleFile CONSOLE_FILES[] = {
-    {STDIN_FILENO, "standard input comes from", "take standard input from elsewhere"},
-    {STDOUT_FILENO, "standard output goes to", "send standard output elsewhere"},
-    {STDERR_FILENO, "standard error goes to", "send standard error elsewhere"},
-};
+bool Bar_Console_On_Outputs_Of(const std::string& input, const std::optional<std::string>& run_id) {
+  bool barred = false;
+  for (const char* suffix : OUTPUT_SUFFIXES) {
+    barred = Bar_Console_On(Name_Beside(input, suffix, run_id)) || barred;
+  }
+  return barred;
+}
 
-// Two outputs that are one file would be written over each other, and so would an output and the
-// console where that is a file: its text, or the answers that the run has still to read.
+// An output and the console where that is a file would be written over each other: its text, or
+// the answers that the run has still to read. A refusal keeps off every console stream that is an
+// output, not only the one that it names.
+static void Keep_Console_Off_Outputs(Input* io) {
+  const std::vector<OutputFile> files = Output_Files(io);
+  for (const OutputFile& file : files) {
+    if (!file.wanted) continue;
+    file.name = Output_Name(io, file.suffix);
+    Bar_Console_On(file.name);
+  }
+  for (const OutputFile& file : files) {
+    if (!file.wanted) continue;
+    for (const ConsoleFile& console : CONSOLE_FILES) {
+      if (!Is_Open_On(console.descriptor, file.name)) continue;
+      Warn_And_Exit(Format(
+          "\n. Err: the output '%s' of this run is the file that %s. Please %s or use a run ID.\n",
+          file.name.c_str(), console.is, console.instead));
+    }
+  }
+}
+
+// Two outputs that are one file would be written over each other.
 static void Refuse_Shared_Outputs(const std::vector<OutputFile>& files) {
   for (auto file = files.begin(); file != files.end(); ++file) {
     if (!file->wanted) continue;
@@ -104,20 +149,14 @@ static void Refuse_Shared_Outputs(const std::vector<OutputFile>& files) {
           "a run ID.\n",
           file->name.c_str(), other->name.c_str()));
     }
-    for (const ConsoleFile& console : CONSOLE_FILES) {
-      if (!Is_Open_On(console.descriptor, file->name)) continue;
-      Warn_And_Exit(Format(
-          "\n. Err: the output '%s' of this run is the file that %s. Please %s or use a run ID.\n",
-          file->name.c_str(), console.is, console.instead));
-    }
   }
 }
 
 void Name_Output_Files(Input* io) {
+  Keep_Console_Off_Outputs(io);
   const std::vector<OutputFile> files = Output_Files(io);
   for (const OutputFile& file : files) {
     if (!file.wanted) continue;
-    file.name = Output_Name(io, file.suffix);
     Protect_Input(io->input, "sequence file", file);
     // Appended to, an earlier run's tree file keeps the trees that this run starts from; nothing
     // else belongs among them.
@@ -127,6 +166,10 @@ void Name_Output_Files(Input* io) {
     }
   }
   Refuse_Shared_Outputs(files);
+  // The console is none of the files of the run, but the rate matrix file that it may yet be
+  // asked for.
+  Unbar_Console();
+  Release_Console();
 }
 
 // Opens each file to append, which creates those that are missing. If one cannot be opened, takes

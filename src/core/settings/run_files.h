@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "core/settings/input.h"
@@ -22,11 +23,17 @@ void Open_User_Tree_File(Input* io);
 // Refuses a name that is too long.
 std::string Output_Name(const Input* io, const char* suffix);
 
+// Bars each console stream that is on a file that a run of the sequence file `input` may write,
+// with the run identifier `run_id` if it has one, whatever its settings. True when one was.
+bool Bar_Console_On_Outputs_Of(const std::string& input, const std::optional<std::string>& run_id);
+
 // Names the tree file, the report and every other output that the settings ask for, and touches
-// none of them. Refuses one that is the sequence file, by its name or through a link, and one that
-// is the file that holds the user's trees, unless it is the tree file and is appended to. Refuses
-// two that are one file, through links also where it is yet to be made, and one that is the file
-// that standard input comes from or that standard output or standard error goes to.
+// none of them. Refuses one that is the file that standard input comes from or that standard output
+// or standard error goes to; that refusal keeps off every console stream that is an output. Refuses
+// one that is the sequence file, by its name or through a link, and one that is the file that holds
+// the user's trees, unless it is the tree file and is appended to. Refuses two that are one file,
+// through links also where it is yet to be made. Then lets the console be written to again as it
+// was: all that it holds goes out, and no stream is barred.
 void Name_Output_Files(Input* io);
 
 // Refuses the input file `name`, which `what` describes, when it is one of the outputs that
