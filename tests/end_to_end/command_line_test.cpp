@@ -2,6 +2,7 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -257,6 +258,72 @@ TEST(OutputFiles, AreNotWhereTheConsoleGoes) {
   const std::string console = redirected.files["a_tazro_lk.txt"];
   EXPECT_EQ(console.substr(0, console.find("Time used")),
             plain.console.substr(0, plain.console.find("Time used")));
+}
+
+// An input that the console goes to is refused once its name is known, from either front end (the
+// menus when the arguments are empty). Till then it has taken what the console showed, up to the
+// question that `asked` ends, or, on the command line, nothing. The refusal says why on the other
+// stream of the console, or nowhere when both go to files of the run.
+TEST(InputFiles, AreRefusedWhereTheConsoleGoes) {
+  std::string matrix;
+  for (int pair = 0; pair < 190; ++pair) matrix += "1 ";
+  for (int state = 0; state < 20; ++state) matrix += "0.05 ";
+  Files files = Primates();
+  files["p"] = "4 8\nA ARNDCQEG\nB ARHILKMF\nC PSTWYVEG\nD ARNDCV-X\n";
+  files["m"] = matrix;
+  constexpr char CUSTOM[] = "-i p -d aa -m custom -o n -b 0";
+  // The menus' answers for a user tree, and for the matrix of the custom model.
+  constexpr char USER_TREE[] = "a - a - o u u l y t ";
+  constexpr char CUSTOM_MODEL[] = "p d + m m m m m m m m m m m m m m + o y m ";
+  constexpr char SEQUENCE_QUESTION[] = "Enter the sequence file name > ";
+  constexpr char TREE_QUESTION[] = "Enter the name of the input tree file > ";
+  constexpr char MATRIX_QUESTION[] = "Enter the rate matrix file name > ";
+  constexpr char CHAIN[] = "ln -s k l && ln -s a k";
+  const struct {
+    const char *options, *answers, *prepare, *redirection, *into, *asked, *said;
+  } cases[] = {
+      {"-i a", "", "", ">>a", "a", nullptr, "sequence file 'a' is the file that standard output"},
+      {"-i a", "", "", "2>>a", "a", nullptr, "sequence file 'a' is the file that standard error"},
+      {"-i l", "", CHAIN, ">>a 2>&1", "a", nullptr, nullptr},
+      {"-u t -i a", "", "", ">>t", "t", nullptr, "input tree file 't' is the file that standard"},
+      {"-i a -u l", "", "ln -s t l", "2>>t", "t", nullptr,
+       "tree file 'l' is the file that standard"},
+      {CUSTOM, "m ", "", ">>m", "m", MATRIX_QUESTION, "matrix file 'm' is the file that standard"},
+      {CUSTOM, "m ", "", "2>>m", "m", nullptr, "rate matrix file 'm' is the file that standard"},
+      {CUSTOM, "l ", "ln -s m l", ">>m 2>&1", "m", MATRIX_QUESTION, nullptr},
+      {"", "a ", "", ">>a", "a", SEQUENCE_QUESTION, "sequence file 'a' is the file that standard"},
+      {"", "a ", "", "2>>a", "a", nullptr, "sequence file 'a' is the file that standard error"},
+      {"", "l ", CHAIN, ">>a 2>&1", "a", SEQUENCE_QUESTION, nullptr},
+      {"", USER_TREE, "", ">>t", "t", TREE_QUESTION, "input tree file 't' is the file that"},
+      {"", USER_TREE, "ln -s t l", "2>>l", "t", nullptr, "input tree file 't' is the file that"},
+      {"", CUSTOM_MODEL, "", ">>m", "m", MATRIX_QUESTION, "rate matrix file 'm' is the file"},
+      {"", CUSTOM_MODEL, "", "2>>m", "m", nullptr, "rate matrix file 'm' is the file that"},
+  };
+  for (const auto& [options, answers, prepare, redirection, into, asked, said] : cases) {
+    SCOPED_TRACE(std::string(options) + " / " + answers + " / " + redirection);
+    std::string typed = answers;
+    std::ranges::replace(typed, ' ', '\n');
+    Files expected = Prepared_Files(files, prepare, typed);
+    const Outcome run = Run_Program(options, files, typed, prepare, redirection);
+    EXPECT_EQ(run.status, 1);
+    if (said) {
+      EXPECT_THAT(run.console, HasSubstr(said));
+    } else {
+      EXPECT_EQ(run.console, "");
+    }
+    const std::string& now = run.files.at(into);
+    const std::string gained = now.substr(std::min(now.size(), expected[into].size()));
+    EXPECT_THAT(now, testing::StartsWith(expected[into]));
+    if (asked) {
+      EXPECT_THAT(gained, testing::EndsWith(asked));
+      EXPECT_THAT(gained, Not(HasSubstr("Err")));
+    } else {
+      EXPECT_EQ(gained, "");
+    }
+    expected[into] = now;
+    for (const auto& [link, target] : run.links) expected[link] = now;  // every link leads there
+    EXPECT_TRUE(run.files == expected);
+  }
 }
 
 TEST(Tolerances, FinerThanRoundingDoNotEndTheRun) {

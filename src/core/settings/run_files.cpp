@@ -54,6 +54,17 @@ constexpr ConsoleFile CONSOLE_FILES[] = {
     {STDERR_FILENO, "standard error goes to", "send standard error elsewhere"},
 };
 
+// The console's text would be written into the input, or the input's text be lost with a `>`.
+// Answers that are read from it do no harm.
+static void Keep_Console_Off_Input(const std::string& name, const char* what) {
+  if (!Bar_Console_On(name)) return;
+  for (const ConsoleFile& console : CONSOLE_FILES) {
+    if (console.descriptor == STDIN_FILENO || !Is_Open_On(console.descriptor, name)) continue;
+    Warn_And_Exit(Format("\n. Err: the %s '%s' is the file that %s. Please %s.\n", what,
+                         name.c_str(), console.is, console.instead));
+  }
+}
+
 // An output that is an input, by its name or through a link, would destroy the data while they are
 // still needed. Whether an output is still wanted may have changed since it was named (the
 // bootstrap writes no site likelihoods), but only those that were named have a name.
@@ -67,6 +78,7 @@ static void Protect_Input(const std::string& input, const char* what, const Outp
 }
 
 void Protect_Input_File(const Input* io, const std::string& name, const char* what) {
+  Keep_Console_Off_Input(name, what);
   // The table hands out the fields for changing them; here they are only read.
   for (const OutputFile& file : Output_Files(const_cast<Input*>(io))) {
     Protect_Input(name, what, file);
@@ -89,11 +101,6 @@ void Open_Input_File(FILE*& stream, std::string& name) {
   }
 }
 
-void Open_User_Tree_File(Input* io) {
-  Open_Input_File(io->user_tree_stream, io->inputtree);
-  Make_Rewindable(io->user_tree_stream, io->inputtree);
-}
-
 static std::string Name_Beside(const std::string& input, const char* suffix,
                                const std::optional<std::string>& run_id) {
   return input + suffix + (run_id ? "_" + *run_id : "") + ".txt";
@@ -103,18 +110,31 @@ static std::optional<std::string> Run_Id_Of(const Input* io) {
   return io->has_run_id ? std::optional(io->run_id) : std::nullopt;
 }
 
-std::string Output_Name(const Input* io, const char* suffix) {
-  std::string name = Name_Beside(io->input, suffix, Run_Id_Of(io));
-  Check_Name_Length(name, NAME_BUF_LEN - 1);
-  return name;
-}
-
 bool Bar_Console_On_Outputs_Of(const std::string& input, const std::optional<std::string>& run_id) {
   bool barred = false;
   for (const char* suffix : OUTPUT_SUFFIXES) {
     barred = Bar_Console_On(Name_Beside(input, suffix, run_id)) || barred;
   }
   return barred;
+}
+
+void Open_Sequence_File(Input* io) {
+  Open_Input_File(io->seq_stream, io->input);
+  // Nor is the refusal to go to a file that a run of it would write.
+  if (Bar_Console_On(io->input)) Bar_Console_On_Outputs_Of(io->input, Run_Id_Of(io));
+  Keep_Console_Off_Input(io->input, "sequence file");
+}
+
+void Open_User_Tree_File(Input* io) {
+  Open_Input_File(io->user_tree_stream, io->inputtree);
+  Keep_Console_Off_Input(io->inputtree, "input tree file");
+  Make_Rewindable(io->user_tree_stream, io->inputtree);
+}
+
+std::string Output_Name(const Input* io, const char* suffix) {
+  std::string name = Name_Beside(io->input, suffix, Run_Id_Of(io));
+  Check_Name_Length(name, NAME_BUF_LEN - 1);
+  return name;
 }
 
 // An output and the console where that is a file would be written over each other: its text, or

@@ -16,7 +16,13 @@ void Check_Name_Length(const std::string& name, size_t longest);
 // Opens a sequence or tree file through Open_Or_Refuse, and refuses a directory.
 void Open_Input_File(FILE*& stream, std::string& name);
 
-// Opens inputtree likewise. It is read more than once, so a pipe is copied as it is opened.
+// Opens the sequence file `input` likewise, and refuses it when standard output or standard error
+// goes to it. The refusal keeps off the console where it is that file, or one that a run of it
+// may write.
+void Open_Sequence_File(Input* io);
+
+// Opens inputtree likewise, and refuses it likewise. It is read more than once, so a pipe is copied
+// as it is opened.
 void Open_User_Tree_File(Input* io);
 
 // The path of the sequence file, then `suffix`, the run identifier if there is one, and ".txt".
@@ -36,8 +42,9 @@ bool Bar_Console_On_Outputs_Of(const std::string& input, const std::optional<std
 // was: all that it holds goes out, and no stream is barred.
 void Name_Output_Files(Input* io);
 
-// Refuses the input file `name`, which `what` describes, when it is one of the outputs that
-// Name_Output_Files named, by its name or through a link.
+// Refuses the input file `name`, which `what` describes, when standard output or standard error
+// goes to it, or when it is one of the outputs that Name_Output_Files named, by its name or through
+// a link.
 void Protect_Input_File(const Input* io, const std::string& name, const char* what);
 
 // Opens them, which empties those that are not appended to, and begins what is appended to a file

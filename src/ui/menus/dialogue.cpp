@@ -54,7 +54,7 @@ void Launch_Interface(Input* io) {
 void Launch_Interface_Input(Input* io) {
   Begin_Screen();
   io->input = Getstring_Stdin("\n. Enter the sequence file name > ");
-  Open_Input_File(io->seq_stream, io->input);
+  Open_Sequence_File(io);
   io->stats_open_mode = Choose_Open_Mode(Output_Name(io, STATS_SUFFIX));
   io->best_tree_open_mode = Choose_Open_Mode(Output_Name(io, BEST_TREE_SUFFIX));
 }
