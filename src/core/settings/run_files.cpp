@@ -30,8 +30,9 @@ constexpr const char* OUTPUT_SUFFIXES[] = {SITE_LK_SUFFIX,    TRACE_SUFFIX,     
 static std::vector<OutputFile> Output_Files(Input* io) {
   const bool boot_files = io->write_boot_files && io->mod->bootstrap > 0;
   const Optimiz* optim = io->mod->optim;
-  // A single random start has no list of starts to write.
-  const bool start_trees = optim->rand_start && optim->n_rand_starts > 1;
+  // A single random start has no list of starts to write, and a run that keeps its topology makes
+  // no random starts.
+  const bool start_trees = optim->rand_start && optim->n_rand_starts > 1 && optim->est_topology;
   return {
       {SITE_LK_SUFFIX, io->print_site_lnl, io->site_lk_name, io->site_lk_stream},
       {TRACE_SUFFIX, io->print_trace, io->trace_name, io->trace_stream},
@@ -140,7 +141,7 @@ std::string Output_Name(const Input* io, const char* suffix) {
 // An output and the console where that is a file would be written over each other: its text, or
 // the answers that the run has still to read. A refusal keeps off every console stream that is an
 // output, not only the one that it names.
-static void Keep_Console_Off_Outputs(Input* io) {
+void Keep_Console_Off_Outputs(Input* io) {
   const std::vector<OutputFile> files = Output_Files(io);
   for (const OutputFile& file : files) {
     if (!file.wanted) continue;

@@ -33,13 +33,16 @@ std::string Output_Name(const Input* io, const char* suffix);
 // with the run identifier `run_id` if it has one, whatever its settings. True when one was.
 bool Bar_Console_On_Outputs_Of(const std::string& input, const std::optional<std::string>& run_id);
 
-// Names the tree file, the report and every other output that the settings ask for, and touches
-// none of them. Refuses one that is the file that standard input comes from or that standard output
-// or standard error goes to; that refusal keeps off every console stream that is an output. Refuses
-// one that is the sequence file, by its name or through a link, and one that is the file that holds
-// the user's trees, unless it is the tree file and is appended to. Refuses two that are one file,
-// through links also where it is yet to be made. Then lets the console be written to again as it
-// was: all that it holds goes out, and no stream is barred.
+// Names the tree file, the report and every other output that the settings ask for, and refuses
+// one that is the file that standard input comes from or that standard output or standard error
+// goes to. The refusal keeps off every console stream that is an output.
+void Keep_Console_Off_Outputs(Input* io);
+
+// Names the outputs as Keep_Console_Off_Outputs does, and refuses them likewise, and touches none
+// of them. Refuses one that is the sequence file, by its name or through a link, and one that is
+// the file that holds the user's trees, unless it is the tree file and is appended to. Refuses two
+// that are one file, through links also where it is yet to be made. Then lets the console be
+// written to again as it was: all that it holds goes out, and no stream is barred.
 void Name_Output_Files(Input* io);
 
 // Refuses the input file `name`, which `what` describes, when standard output or standard error
