@@ -92,7 +92,7 @@ void Check_Name_Length(const std::string& name, size_t longest) {
   }
 }
 
-void Open_Input_File(FILE*& stream, std::string& name) {
+static void Open_Input_File(FILE*& stream, std::string& name) {
   Open_Or_Refuse(stream, name, OPEN_READ);
   Check_Name_Length(name, NAME_BUF_LEN - 1);
   // A directory opens without complaint, and then reads as an empty file.

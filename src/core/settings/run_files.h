@@ -13,16 +13,13 @@ constexpr char STATS_SUFFIX[] = "_tazro_stats";
 // Refuses a file name of more than `longest` characters.
 void Check_Name_Length(const std::string& name, size_t longest);
 
-// Opens a sequence or tree file through Open_Or_Refuse, and refuses a directory.
-void Open_Input_File(FILE*& stream, std::string& name);
-
-// Opens the sequence file `input` likewise, and refuses it when standard output or standard error
-// goes to it. The refusal keeps off the console where it is that file, or one that a run of it
-// may write.
+// Opens the sequence file `input` through Open_Or_Refuse. Refuses a directory, and a file that
+// standard output or standard error goes to; that refusal keeps off the console where it is that
+// file, or one that a run of it may write.
 void Open_Sequence_File(Input* io);
 
-// Opens inputtree likewise, and refuses it likewise. It is read more than once, so a pipe is copied
-// as it is opened.
+// Opens inputtree likewise, and refuses a directory and a file that standard output or standard
+// error goes to. It is read more than once, so a pipe is copied as it is opened.
 void Open_User_Tree_File(Input* io);
 
 // The path of the sequence file, then `suffix`, the run identifier if there is one, and ".txt".
