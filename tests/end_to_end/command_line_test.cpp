@@ -300,29 +300,35 @@ TEST(InputFiles, AreRefusedWhereTheConsoleGoes) {
       {"", CUSTOM_MODEL, "", "2>>m", "m", nullptr, "rate matrix file 'm' is the file that"},
   };
   for (const auto& [options, answers, prepare, redirection, into, asked, said] : cases) {
-    SCOPED_TRACE(std::string(options) + " / " + answers + " / " + redirection);
-    std::string typed = answers;
-    std::ranges::replace(typed, ' ', '\n');
-    Files expected = Prepared_Files(files, prepare, typed);
-    const Outcome run = Run_Program(options, files, typed, prepare, redirection);
-    EXPECT_EQ(run.status, 1);
-    if (said) {
-      EXPECT_THAT(run.console, HasSubstr(said));
-    } else {
-      EXPECT_EQ(run.console, "");
+    for (const char* line_end : {"\n", "\r\n", "\r"}) {
+      if (*options && *line_end != '\n') continue;  // the command line reads only the matrix name
+      SCOPED_TRACE(std::string(options) + " / " + answers + " / " + redirection + " / " +
+                   testing::PrintToString(std::string(line_end)));
+      std::string typed;
+      for (char character : std::string(answers)) {
+        typed += character == ' ' ? std::string(line_end) : std::string(1, character);
+      }
+      Files expected = Prepared_Files(files, prepare, typed);
+      const Outcome run = Run_Program(options, files, typed, prepare, redirection);
+      EXPECT_EQ(run.status, 1);
+      if (said) {
+        EXPECT_THAT(run.console, HasSubstr(said));
+      } else {
+        EXPECT_EQ(run.console, "");
+      }
+      const std::string& now = run.files.at(into);
+      const std::string gained = now.substr(std::min(now.size(), expected[into].size()));
+      EXPECT_THAT(now, testing::StartsWith(expected[into]));
+      if (asked) {
+        EXPECT_THAT(gained, testing::EndsWith(asked));
+        EXPECT_THAT(gained, Not(HasSubstr("Err")));
+      } else {
+        EXPECT_EQ(gained, "");
+      }
+      expected[into] = now;
+      for (const auto& [link, target] : run.links) expected[link] = now;  // every link leads there
+      EXPECT_TRUE(run.files == expected);
     }
-    const std::string& now = run.files.at(into);
-    const std::string gained = now.substr(std::min(now.size(), expected[into].size()));
-    EXPECT_THAT(now, testing::StartsWith(expected[into]));
-    if (asked) {
-      EXPECT_THAT(gained, testing::EndsWith(asked));
-      EXPECT_THAT(gained, Not(HasSubstr("Err")));
-    } else {
-      EXPECT_EQ(gained, "");
-    }
-    expected[into] = now;
-    for (const auto& [link, target] : run.links) expected[link] = now;  // every link leads there
-    EXPECT_TRUE(run.files == expected);
   }
 }
 
