@@ -1,8 +1,10 @@
 #include "run/command_line.h"
 
 #include <getopt.h>
+#include <unistd.h>
 
 #include <cctype>
+#include <optional>
 #include <vector>
 
 #include "core/base/console.h"
@@ -100,27 +102,64 @@ static std::vector<option> Long_Options() {
                     : Format("\n. Unknown option character `\\x%x'.\n", character));
 }
 
-// The entry for a code from getopt_long: a place in the table, or a letter.
+// The entry for a code from getopt_long, a place in the table or a letter; null for none.
+static const Option* Entry_For(int code) {
+  if (code >= 0 && code < std::ssize(OPTIONS)) return &OPTIONS[code];
+  for (const Option& entry : OPTIONS) {
+    if (entry.letter == code) return &entry;
+  }
+  return nullptr;
+}
+
 static const Option& Option_For(int code) {
   if (code == '?') Refuse_Unknown_Option(optopt);
-  if (code < std::ssize(OPTIONS)) return OPTIONS[code];
-  for (const Option& entry : OPTIONS) {
-    if (entry.letter == code) return entry;
+  const Option* entry = Entry_For(code);
+  if (!entry) Usage();
+  return *entry;
+}
+
+// Calls `use` with the code and the value of each option in turn. getopt_long reports an option
+// that it does not know on standard error unless `report_unknown` is false.
+template <typename Use>
+static void For_Each_Option(int argc, char** argv, bool report_unknown, const Use& use) {
+  const std::vector<option> long_options = Long_Options();
+  optind = 0;  // makes getopt_long forget any earlier command line
+  opterr = report_unknown;
+  for (int code;
+       (code = getopt_long(argc, argv, SHORT_OPTIONS, long_options.data(), nullptr)) != -1;) {
+    use(code, optarg ? optarg : "");
   }
-  Usage();
 }
 
 void Parse_Options(Input* io, int argc, char** argv) {
-  const std::vector<option> long_options = Long_Options();
-  optind = 0;  // makes getopt_long forget any earlier command line
-  for (int code;
-       (code = getopt_long(argc, argv, SHORT_OPTIONS, long_options.data(), nullptr)) != -1;) {
+  For_Each_Option(argc, argv, !Is_Barred(STDERR_FILENO), [&](int code, const std::string& value) {
     const Option& entry = Option_For(code);
-    entry.apply(io, entry.takes_value ? optarg : "");
-  }
+    entry.apply(io, entry.takes_value ? value : "");
+  });
+}
+
+// Which of the files that the options name the run will write is known only once all of them are
+// read; a refusal before then keeps off the console where it is any file that the run may read or
+// write. The console holds its text till then, unless it is none of them.
+static void Guard_Console(int argc, char** argv) {
+  std::vector<char*> words(argv, argv + argc);  // which getopt_long reorders
+  words.push_back(nullptr);
+  std::string input, inputtree;
+  std::optional<std::string> run_id;
+  For_Each_Option(argc, words.data(), false, [&](int code, const std::string& value) {
+    const Option* entry = Entry_For(code);
+    if (!entry) return;
+    if (entry->apply == Option_Input) input = value;
+    if (entry->apply == Option_Input_Tree) inputtree = value;
+    if (entry->apply == Option_Run_Id) run_id = value;
+  });
+  bool on_files = Bar_Console_On(inputtree);
+  if (!input.empty()) on_files = Bar_Console_On_Outputs_Of(input, run_id) || on_files;
+  if (!Bar_Console_On(input) && !on_files) Release_Console();
 }
 
 void Read_Command_Line(Input* io, int argc, char** argv) {
+  Guard_Console(argc, argv);
   Parse_Options(io, argc, argv);
   Check_Settings(io);
   if (!io->seq_stream) Warn_And_Exit("\n. Err: no sequence file was given (option '-i').\n");

@@ -19,6 +19,7 @@ static void Seed_Generator(int seed) {
 
 int main(int argc, char** argv) {
   Install_Low_Memory_Handler();
+  Hold_Console();  // till the run knows that the console is none of its files
   Input* io = Get_Input(argc, argv);
   Flush_Denormals_To_Zero();
   Seed_Generator(io->r_seed);

@@ -2,6 +2,7 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -204,46 +205,131 @@ TEST(OutputFiles, AreNeverOneFile) {
   EXPECT_EQ(run.status, 0) << run.console;
 }
 
-static std::string Contents(const std::filesystem::path& name) {
-  std::ostringstream text;
-  text << std::ifstream(name).rdbuf();
-  return text.str();
+// Where the console is a file of the run, the refusal says why on the other stream of the console,
+// or nowhere when both are on such files, and leaves every file as it was (the shell empties one
+// that > sends the console to). Run_Program leaves the rest of the console in ../console.
+TEST(OutputFiles, AreNotWhereTheConsoleGoes) {
+  Files files = Primates();
+  files["a_tazro_tree.txt"] = files["a_tazro_stats.txt"] = files["a_tazro_lk.txt"] = "earlier\n";
+  constexpr char OUTPUT[] = "is the file that standard output goes to";
+  constexpr char ERROR[] = "is the file that standard error goes to";
+  constexpr char LINKS[] = "ln -s a_tazro_stats.txt n && ln -s n m && ln -s a_tazro_tree.txt l";
+  const struct {
+    const char *options, *prepare, *redirection, *left_empty, *said;
+  } cases[] = {
+      {"-i a", "", ">>a_tazro_tree.txt", nullptr, OUTPUT},
+      {"-i a", "", ">a_tazro_lk.txt", "a_tazro_lk.txt", OUTPUT},
+      {"-i a", "", "2>>a_tazro_stats.txt", nullptr, ERROR},
+      {"-i a", "", "2>a_tazro_tree.txt", "a_tazro_tree.txt", ERROR},
+      {"-i a", "", ">>a_tazro_tree.txt 2>&1", nullptr, nullptr},
+      {"-i a", "", ">>a_tazro_tree.txt 2>>a_tazro_stats.txt", nullptr, nullptr},
+      {"-i a", "", ">>a_tazro_lk.txt 2>/dev/null", nullptr, nullptr},
+      {"-i a", "", "<>a_tazro_boot_trees.txt", "a_tazro_boot_trees.txt",
+       "standard input comes from"},
+      {"-i a", LINKS, ">>l 2>>m", nullptr, nullptr},
+      {"-i a", LINKS, "2>>m", nullptr, ERROR},
+      // Refusals that come before the outputs are known, from options before and after -i.
+      {"-v 2 -i a", "", ">>a_tazro_tree.txt", nullptr, "proportion of invariable site"},
+      {"-i a -v 2", "", "2>>a_tazro_tree.txt", nullptr, "proportion of invariable site"},
+      {"-v 2 -i a", LINKS, ">>l 2>&1", nullptr, nullptr},
+      {"-i a -Z", "", "2>>a_tazro_stats.txt", nullptr, "Unknown option `-Z'"},
+      {"-i a --rand_start", "", ">>a_tazro_trees.txt", "a_tazro_trees.txt",
+       "only compatible with SPR"},
+  };
+  for (const auto& [options, prepare, redirection, left_empty, said] : cases) {
+    SCOPED_TRACE(std::string(options) + " " + redirection);
+    Files expected = Prepared_Files(files, prepare);
+    if (left_empty) expected[left_empty] = "";
+    const Outcome run = Run_Program(std::string(options) + " -b 1 --print_site_lnl", files, "",
+                                    prepare, redirection);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.files == expected);
+    if (said) {
+      EXPECT_THAT(run.console, HasSubstr(said));
+    } else {
+      EXPECT_EQ(run.console, "");
+    }
+  }
+  // A file that the run could write, but does not, takes the whole console as any other would.
+  const Outcome plain = Run_Program("-i a -o n -b 0 --r_seed 1", Primates());
+  Outcome redirected =
+      Run_Program("-i a -o n -b 0 --r_seed 1", Primates(), "", "", ">a_tazro_lk.txt 2>&1");
+  EXPECT_EQ(redirected.status, 0);
+  const std::string console = redirected.files["a_tazro_lk.txt"];
+  EXPECT_EQ(console.substr(0, console.find("Time used")),
+            plain.console.substr(0, plain.console.find("Time used")));
 }
 
-// Run_Program sends standard output and standard error to one file, and takes standard input from
-// another; here each goes its own way.
-TEST(OutputFiles, AreNotWhereTheConsoleGoes) {
-  std::string pattern = testing::TempDir() + "tazro-XXXXXX";
-  const std::filesystem::path folder = mkdtemp(pattern.data());
+// An input that the console goes to is refused once its name is known, from either front end (the
+// menus when the arguments are empty). Till then it has taken what the console showed, up to the
+// question that `asked` ends, or, on the command line, nothing. The refusal says why on the other
+// stream of the console, or nowhere when both go to files of the run.
+TEST(InputFiles, AreRefusedWhereTheConsoleGoes) {
+  std::string matrix;
+  for (int pair = 0; pair < 190; ++pair) matrix += "1 ";
+  for (int state = 0; state < 20; ++state) matrix += "0.05 ";
+  Files files = Primates();
+  files["p"] = "4 8\nA ARNDCQEG\nB ARHILKMF\nC PSTWYVEG\nD ARNDCV-X\n";
+  files["m"] = matrix;
+  constexpr char CUSTOM[] = "-i p -d aa -m custom -o n -b 0";
+  // The menus' answers for a user tree, and for the matrix of the custom model.
+  constexpr char USER_TREE[] = "a - a - o u u l y t ";
+  constexpr char CUSTOM_MODEL[] = "p d + m m m m m m m m m m m m m m + o y m ";
+  constexpr char SEQUENCE_QUESTION[] = "Enter the sequence file name > ";
+  constexpr char TREE_QUESTION[] = "Enter the name of the input tree file > ";
+  constexpr char MATRIX_QUESTION[] = "Enter the rate matrix file name > ";
+  constexpr char CHAIN[] = "ln -s k l && ln -s a k";
   const struct {
-    const char *redirection, *output, *also_made, *console;
+    const char *options, *answers, *prepare, *redirection, *into, *asked, *said;
   } cases[] = {
-      {">a_tazro_stats.txt 2>&1", "a_tazro_stats.txt", "a_tazro_stats.txt",
-       "standard output goes to"},
-      {">>a_tazro_lk.txt 2>/dev/null", "a_tazro_lk.txt", nullptr, "standard output goes to"},
-      {">out 2>a_tazro_tree.txt", "out", "a_tazro_tree.txt", "standard error goes to"},
-      {">out 2>>a_tazro_boot_stats.txt", "out", "a_tazro_boot_stats.txt", "standard error goes to"},
-      // <> makes the file that standard input is to come from.
-      {"<>a_tazro_boot_trees.txt >out 2>&1", "out", "a_tazro_boot_trees.txt",
-       "standard input comes from"},
+      {"-i a", "", "", ">>a", "a", nullptr, "sequence file 'a' is the file that standard output"},
+      {"-i a", "", "", "2>>a", "a", nullptr, "sequence file 'a' is the file that standard error"},
+      {"-i l", "", CHAIN, ">>a 2>&1", "a", nullptr, nullptr},
+      {"-u t -i a", "", "", ">>t", "t", nullptr, "input tree file 't' is the file that standard"},
+      {"-i a -u l", "", "ln -s t l", "2>>t", "t", nullptr,
+       "tree file 'l' is the file that standard"},
+      {CUSTOM, "m ", "", ">>m", "m", MATRIX_QUESTION, "matrix file 'm' is the file that standard"},
+      {CUSTOM, "m ", "", "2>>m", "m", nullptr, "rate matrix file 'm' is the file that standard"},
+      {CUSTOM, "l ", "ln -s m l", ">>m 2>&1", "m", MATRIX_QUESTION, nullptr},
+      {"", "a ", "", ">>a", "a", SEQUENCE_QUESTION, "sequence file 'a' is the file that standard"},
+      {"", "a ", "", "2>>a", "a", nullptr, "sequence file 'a' is the file that standard error"},
+      {"", "l ", CHAIN, ">>a 2>&1", "a", SEQUENCE_QUESTION, nullptr},
+      {"", USER_TREE, "", ">>t", "t", TREE_QUESTION, "input tree file 't' is the file that"},
+      {"", USER_TREE, "ln -s t l", "2>>l", "t", nullptr, "input tree file 't' is the file that"},
+      {"", CUSTOM_MODEL, "", ">>m", "m", MATRIX_QUESTION, "rate matrix file 'm' is the file"},
+      {"", CUSTOM_MODEL, "", "2>>m", "m", nullptr, "rate matrix file 'm' is the file that"},
   };
-  for (const auto& [redirection, output, also_made, console] : cases) {
-    std::ofstream(folder / "a") << Example("primates.phy");
-    const std::string command = "cd '" + folder.string() +
-                                "' && '" TAZRO_PROGRAM "' -i a -b 1 --print_site_lnl </dev/null " +
-                                redirection;
-    EXPECT_EQ(WEXITSTATUS(std::system(command.c_str())), 1) << redirection;
-    EXPECT_THAT(Contents(folder / output), HasSubstr(std::string("is the file that ") + console));
-    std::set<std::string> made;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-      made.insert(entry.path().filename());
+  for (const auto& [options, answers, prepare, redirection, into, asked, said] : cases) {
+    for (const char* line_end : {"\n", "\r\n", "\r"}) {
+      if (*options && *line_end != '\n') continue;  // the command line reads only the matrix name
+      SCOPED_TRACE(std::string(options) + " / " + answers + " / " + redirection + " / " +
+                   testing::PrintToString(std::string(line_end)));
+      std::string typed;
+      for (char character : std::string(answers)) {
+        typed += character == ' ' ? std::string(line_end) : std::string(1, character);
+      }
+      Files expected = Prepared_Files(files, prepare, typed);
+      const Outcome run = Run_Program(options, files, typed, prepare, redirection);
+      EXPECT_EQ(run.status, 1);
+      if (said) {
+        EXPECT_THAT(run.console, HasSubstr(said));
+      } else {
+        EXPECT_EQ(run.console, "");
+      }
+      const std::string& now = run.files.at(into);
+      const std::string gained = now.substr(std::min(now.size(), expected[into].size()));
+      EXPECT_THAT(now, testing::StartsWith(expected[into]));
+      if (asked) {
+        EXPECT_THAT(gained, testing::EndsWith(asked));
+        EXPECT_THAT(gained, Not(HasSubstr("Err")));
+      } else {
+        EXPECT_EQ(gained, "");
+      }
+      expected[into] = now;
+      for (const auto& [link, target] : run.links) expected[link] = now;  // every link leads there
+      EXPECT_TRUE(run.files == expected);
     }
-    std::set<std::string> expected = {"a", output};
-    if (also_made) expected.insert(also_made);
-    EXPECT_EQ(made, expected) << redirection;
-    for (const std::string& name : made) std::filesystem::remove(folder / name);
   }
-  std::filesystem::remove(folder);
 }
 
 TEST(Tolerances, FinerThanRoundingDoNotEndTheRun) {

@@ -189,7 +189,8 @@ TEST(Menus, RefuseAnOutputThatIsAnotherFileOfTheRun) {
   const std::tuple<const char*, const char*, const char*> cases[] = {
       {"ln a_tazro_stats.txt a_tazro_tree.txt", "a r a y ", "are one file"},
       {"ln -s a_tazro_stats_x.txt a_tazro_tree_x.txt", "a a r x y ", "are one file"},
-      {"ln -s ../console a_tazro_tree.txt", "a r r y ", "the file that standard output goes to"},
+      // Both streams of the console are the output, so the refusal says nothing.
+      {"ln -s ../console a_tazro_tree.txt", "a r r y ", nullptr},
       {"ln ../typed a_tazro_tree.txt", "a r r y ", "the file that standard input comes from"},
       {"ln -sf t a_tazro_stats.txt", "a a + + u u y t ", "input tree file 't' is also an output"},
   };
@@ -199,7 +200,11 @@ TEST(Menus, RefuseAnOutputThatIsAnotherFileOfTheRun) {
     const Files before = Prepared_Files(files, prepare, typed);
     const Outcome run = Run_Program("", files, typed, prepare);
     EXPECT_EQ(run.status, 1) << prepare;
-    EXPECT_THAT(run.console, HasSubstr(message)) << prepare;
+    if (message) {
+      EXPECT_THAT(run.console, HasSubstr(message)) << prepare;
+    } else {
+      EXPECT_THAT(run.console, testing::EndsWith("for one to change)  ")) << prepare;
+    }
     for (const auto& [name, text] : before) {
       if (run.files.at(name) != run.console) {
         EXPECT_EQ(run.files.at(name), text) << name;
@@ -207,6 +212,60 @@ TEST(Menus, RefuseAnOutputThatIsAnotherFileOfTheRun) {
     }
     EXPECT_EQ(run.files.size(), before.size()) << prepare;
   }
+}
+
+// The outputs have their names once the user launches the analysis; from then on the menus write no
+// more to a console stream that is one of them, and ask nothing more. The refusal says why on the
+// other stream, or nowhere when both go to outputs.
+TEST(Menus, WriteNoMoreToAnOutputOnceItHasItsName) {
+  Files files = Inputs();
+  files[REPORT] = files[TREE] = "earlier\n";
+  constexpr char BOOT[] = "a_tazro_boot_stats.txt";
+  const std::string replace = "a r r ";
+  // Standard output is `into`, unless only standard error goes there.
+  const struct {
+    std::string answers;
+    const char *redirection, *into;
+    bool output;
+    const char* said;
+  } cases[] = {
+      {replace + SCORE_TREE, ">>a_tazro_tree.txt", TREE, true, "file that standard output goes to"},
+      {replace + SCORE_TREE, "2>>a_tazro_stats.txt", REPORT, false,
+       "file that standard error goes"},
+      {replace + SCORE_TREE, ">>a_tazro_stats.txt 2>&1", REPORT, true, nullptr},
+      {replace + SCORE_TREE, ">>a_tazro_stats.txt 2>>a_tazro_tree.txt", REPORT, true, nullptr},
+      {replace + "r x " + SCORE_TREE, ">a_tazro_tree_x.txt", "a_tazro_tree_x.txt", true,
+       "file that standard output goes to"},
+      {replace + "- b 1 y y ", ">>a_tazro_boot_stats.txt", BOOT, true, "file that standard output"},
+  };
+  for (const auto& [answers, redirection, into, output, said] : cases) {
+    SCOPED_TRACE(answers + redirection);
+    std::string typed = answers;
+    std::ranges::replace(typed, ' ', '\n');
+    Files expected = Prepared_Files(files, "", typed);
+    const Outcome run = Run_Program("", files, typed, "", redirection);
+    EXPECT_EQ(run.status, 1);
+    if (said) {
+      EXPECT_THAT(run.console, HasSubstr(said));
+    } else {
+      EXPECT_EQ(run.console, "");
+    }
+    const std::string& now = run.files.at(into);
+    EXPECT_THAT(now, StartsWith(expected[into]));
+    const std::string gained = now.substr(std::min(now.size(), expected[into].size()));
+    if (output) {
+      EXPECT_THAT(gained, testing::EndsWith("for one to change)  "));
+    } else {
+      EXPECT_EQ(gained, "");
+    }
+    expected[into] = now;
+    EXPECT_TRUE(run.files == expected);
+  }
+  // Random starts that a run without a search of the topology never makes have no file.
+  const Outcome run =
+      Run_Program("", files, "a\nr\nr\n+\n+\ns\nr\no\ny\n", "", ">a_tazro_trees.txt");
+  EXPECT_EQ(run.status, 0) << run.console;
+  EXPECT_THAT(run.files.at("a_tazro_trees.txt"), HasSubstr("Log likelihood of the current tree"));
 }
 
 TEST(Menus, TouchTheBootstrapFilesOnlyToWriteThem) {

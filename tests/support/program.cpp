@@ -96,13 +96,13 @@ static Outcome Finish(const path& folder, int status, const std::string& console
 }
 
 Outcome Run_Program(const std::string& arguments, const Files& files, const std::string& typed,
-                    const std::string& prepare) {
+                    const std::string& prepare, const std::string& redirection) {
   const path folder = Make_Folder(files);
   const path root = folder.parent_path();
   Write_File(root / "typed", typed);
   // The closing `exit` keeps the shell alive to report a signal as a status.
-  const std::string command =
-      Command(folder, prepare, arguments) + " <../typed >../console 2>&1; exit $?";
+  const std::string command = Command(folder, prepare, arguments) + " <../typed >../console 2>&1 " +
+                              redirection + "; exit $?";
   double peak_bytes = 0;
   const int status = Run_Shell(command, peak_bytes);
   return Finish(folder, WEXITSTATUS(status), Read_File(root / "console"), peak_bytes);

@@ -18,9 +18,12 @@ struct Outcome {
 
 // Runs the program in a fresh folder that holds `files`, with `typed` as its standard input.
 // `arguments` are split and unquoted by the shell. The shell command `prepare` runs in the folder
-// first, to make what `files` cannot hold, such as links.
+// first, to make what `files` cannot hold, such as links. The console is the file ../console, but
+// where the shell redirections `redirection` send it, from within the folder: ">>x" sends standard
+// output to x and leaves standard error there.
 Outcome Run_Program(const std::string& arguments, const Files& files = {},
-                    const std::string& typed = "", const std::string& prepare = "");
+                    const std::string& typed = "", const std::string& prepare = "",
+                    const std::string& redirection = "");
 
 // The files of the folder as `prepare` leaves it, with `typed` made ready as Run_Program makes it:
 // what a run that is refused before it touches anything must leave behind.

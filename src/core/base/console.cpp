@@ -1,9 +1,14 @@
 #include "core/base/console.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdarg>
+#include <utility>
+#include <vector>
 
 #include "core/base/fatal.h"
+#include "core/base/files.h"
 
 static std::string Format_List(const char* format, va_list values) {
   va_list again;
@@ -16,7 +21,41 @@ static std::string Format_List(const char* format, va_list values) {
   return text;
 }
 
+struct HeldText {
+  FILE* stream;
+  std::string text;
+};
+
+static bool holding = false;
+static std::vector<HeldText> held;
+static bool output_barred = false, error_barred = false;
+
+static bool Is_Console(FILE* stream) { return stream == stdout || stream == stderr; }
+
+// Where text meant for `stream` goes: null for nowhere.
+static FILE* Destination(FILE* stream) {
+  if (!Is_Console(stream)) return stream;
+  const bool output = stream == stdout;
+  if (!(output ? output_barred : error_barred)) return stream;
+  if (!(output ? error_barred : output_barred)) return output ? stderr : stdout;
+  return nullptr;
+}
+
+static void Hold(FILE* stream, std::string text) {
+  if (text.empty()) return;
+  if (!held.empty() && held.back().stream == stream) {
+    held.back().text += text;
+  } else {
+    held.push_back({stream, std::move(text)});
+  }
+}
+
 static void Write_And_Flush(FILE* stream, const char* format, va_list values) {
+  if (Is_Console(stream)) {
+    if (holding) return Hold(stream, Format_List(format, values));
+    stream = Destination(stream);
+    if (!stream) return;
+  }
   if (std::vfprintf(stream, format, values) < 0 || std::fflush(stream) != 0) {
     Exit_On_Write_Failure();
   }
@@ -44,6 +83,48 @@ void Tazro_Fprintf(FILE* stream, const char* format, ...) {
   va_end(values);
 }
 
+void Hold_Console() { holding = true; }
+
+void Release_Console() {
+  holding = false;
+  for (const HeldText& piece : std::exchange(held, {})) {
+    FILE* stream = Destination(piece.stream);
+    if (!stream) continue;
+    if (std::fwrite(piece.text.data(), 1, piece.text.size(), stream) != piece.text.size() ||
+        std::fflush(stream) != 0) {
+      Exit_On_Write_Failure();
+    }
+  }
+}
+
+bool Bar_Console_On(const std::string& name) {
+  if (name.empty()) return false;
+  const bool output = Is_Open_On(STDOUT_FILENO, name);
+  const bool error = Is_Open_On(STDERR_FILENO, name);
+  output_barred = output_barred || output;
+  error_barred = error_barred || error;
+  return output || error;
+}
+
+bool Is_Barred(int descriptor) {
+  return descriptor == STDOUT_FILENO ? output_barred : descriptor == STDERR_FILENO && error_barred;
+}
+
+void Unbar_Console() { output_barred = error_barred = false; }
+
+static void Write_Unchecked(FILE* stream, std::string_view text) {
+  if (!stream) return;
+  std::fwrite(text.data(), 1, text.size(), stream);
+  std::fflush(nullptr);
+}
+
+void Write_Last_Words(FILE* stream, std::string_view text) {
+  holding = false;
+  for (const HeldText& piece : held) Write_Unchecked(Destination(piece.stream), piece.text);
+  held.clear();
+  Write_Unchecked(Destination(stream), text);
+}
+
 // The last line of a question, without the marks that lead and end it.
 static std::string_view Words_Of(std::string_view question) {
   question = question.substr(0, question.find_last_not_of(" >:\n") + 1);
@@ -65,6 +146,7 @@ static std::string_view Words_Of(std::string_view question) {
 static bool lf_may_follow = false;
 
 static int Next_Character() {
+  if (holding) Release_Console();
   int character = std::getchar();
   if (lf_may_follow && character == '\n') character = std::getchar();
   lf_may_follow = false;

@@ -14,6 +14,35 @@
 [[gnu::format(printf, 1, 2)]] void Tazro_Printf(const char* format, ...);
 [[gnu::format(printf, 2, 3)]] void Tazro_Fprintf(FILE* stream, const char* format, ...);
 
+// Standard output or standard error may be a file that the run reads or writes, and a run learns
+// its files only as it reads its settings. Till then it holds what it has to say; and where a
+// console stream is on one of them, it keeps off that stream.
+
+// From here on, what is written to standard output and standard error waits, in the order written,
+// until Release_Console, or until standard input is read: a question is to be seen before its
+// answer is typed.
+void Hold_Console();
+
+// Writes out what waits, as Tazro_Printf would have, and stops holding.
+void Release_Console();
+
+// Keeps text off each console stream that is on the file `name`, by its device and inode, through
+// links also: what is meant for standard output goes to standard error, and the other way round,
+// or nowhere when both are barred. A device or a pipe is never barred. True when standard output
+// or standard error is on the file. Standard input is only read, and is never barred.
+bool Bar_Console_On(const std::string& name);
+
+// True when standard output (STDOUT_FILENO) or standard error (STDERR_FILENO) is barred.
+bool Is_Barred(int descriptor);
+
+// Lets text go to every console stream again, once none is on a file of the run.
+void Unbar_Console();
+
+// For the last words of a run that ends (fatal.h): writes what waits, then `text`, which is meant
+// for standard output or standard error, as Tazro_Fprintf would, barring included. Checks nothing
+// and allocates nothing, since the failure that ends the run may be of either kind.
+void Write_Last_Words(FILE* stream, std::string_view text);
+
 // The readers below take a line end of any kind (LF, CR or CR LF) for one. A CR ends the answer
 // at once, without waiting for what follows it; the next read of any of them drops an LF that
 // comes first, as the rest of that line end. Read standard input only through them, so that no

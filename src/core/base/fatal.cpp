@@ -7,12 +7,6 @@
 
 #include "core/base/console.h"
 
-// Unchecked and without allocation: the failure being reported may be of either kind.
-static void Write_Last_Words(FILE* stream, std::string_view text) {
-  std::fwrite(text.data(), 1, text.size(), stream);
-  std::fflush(nullptr);
-}
-
 void Exit(std::string_view message) {
   std::fflush(nullptr);
   Write_Last_Words(stderr, message);

@@ -1,4 +1,5 @@
-// The ways in which a run ends early. All of them exit with status 1.
+// The ways in which a run ends early. All of them exit with status 1. What they write goes first
+// after what the console holds, and keeps off a console stream that is barred (console.h).
 #pragma once
 
 #include <string>

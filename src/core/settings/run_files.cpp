@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <iterator>
+#include <optional>
 #include <vector>
 
 #include "core/base/console.h"
@@ -19,20 +20,50 @@ struct OutputFile {
   OpenMode mode = OPEN_WRITE;
 };
 
+constexpr char SITE_LK_SUFFIX[] = "_tazro_lk", TRACE_SUFFIX[] = "_tazro_trace",
+               START_TREES_SUFFIX[] = "_tazro_trees", BOOT_TREES_SUFFIX[] = "_tazro_boot_trees",
+               BOOT_STATS_SUFFIX[] = "_tazro_boot_stats";
+constexpr const char* OUTPUT_SUFFIXES[] = {SITE_LK_SUFFIX,    TRACE_SUFFIX,      START_TREES_SUFFIX,
+                                           BOOT_TREES_SUFFIX, BOOT_STATS_SUFFIX, BEST_TREE_SUFFIX,
+                                           STATS_SUFFIX};
+
 static std::vector<OutputFile> Output_Files(Input* io) {
   const bool boot_files = io->write_boot_files && io->mod->bootstrap > 0;
   const Optimiz* optim = io->mod->optim;
-  // A single random start has no list of starts to write.
-  const bool start_trees = optim->rand_start && optim->n_rand_starts > 1;
+  // A single random start has no list of starts to write, and a run that keeps its topology makes
+  // no random starts.
+  const bool start_trees = optim->rand_start && optim->n_rand_starts > 1 && optim->est_topology;
   return {
-      {"_tazro_lk", io->print_site_lnl, io->site_lk_name, io->site_lk_stream},
-      {"_tazro_trace", io->print_trace, io->trace_name, io->trace_stream},
-      {"_tazro_trees", start_trees, io->start_trees_name, io->start_trees_stream},
-      {"_tazro_boot_trees", boot_files, io->boot_trees_name, io->boot_trees_stream},
-      {"_tazro_boot_stats", boot_files, io->boot_stats_name, io->boot_stats_stream},
+      {SITE_LK_SUFFIX, io->print_site_lnl, io->site_lk_name, io->site_lk_stream},
+      {TRACE_SUFFIX, io->print_trace, io->trace_name, io->trace_stream},
+      {START_TREES_SUFFIX, start_trees, io->start_trees_name, io->start_trees_stream},
+      {BOOT_TREES_SUFFIX, boot_files, io->boot_trees_name, io->boot_trees_stream},
+      {BOOT_STATS_SUFFIX, boot_files, io->boot_stats_name, io->boot_stats_stream},
       {BEST_TREE_SUFFIX, true, io->best_tree_name, io->best_tree_stream, io->best_tree_open_mode},
       {STATS_SUFFIX, true, io->stats_name, io->stats_stream, io->stats_open_mode},
   };
+}
+
+// The console where it is a file: the answers that the run reads, and the text that it writes.
+struct ConsoleFile {
+  int descriptor;
+  const char *is, *instead;
+};
+constexpr ConsoleFile CONSOLE_FILES[] = {
+    {STDIN_FILENO, "standard input comes from", "take standard input from elsewhere"},
+    {STDOUT_FILENO, "standard output goes to", "send standard output elsewhere"},
+    {STDERR_FILENO, "standard error goes to", "send standard error elsewhere"},
+};
+
+// The console's text would be written into the input, or the input's text be lost with a `>`.
+// Answers that are read from it do no harm.
+static void Keep_Console_Off_Input(const std::string& name, const char* what) {
+  if (!Bar_Console_On(name)) return;
+  for (const ConsoleFile& console : CONSOLE_FILES) {
+    if (console.descriptor == STDIN_FILENO || !Is_Open_On(console.descriptor, name)) continue;
+    Warn_And_Exit(Format("\n. Err: the %s '%s' is the file that %s. Please %s.\n", what,
+                         name.c_str(), console.is, console.instead));
+  }
 }
 
 // An output that is an input, by its name or through a link, would destroy the data while they are
@@ -48,6 +79,7 @@ static void Protect_Input(const std::string& input, const char* what, const Outp
 }
 
 void Protect_Input_File(const Input* io, const std::string& name, const char* what) {
+  Keep_Console_Off_Input(name, what);
   // The table hands out the fields for changing them; here they are only read.
   for (const OutputFile& file : Output_Files(const_cast<Input*>(io))) {
     Protect_Input(name, what, file);
@@ -60,7 +92,7 @@ void Check_Name_Length(const std::string& name, size_t longest) {
   }
 }
 
-void Open_Input_File(FILE*& stream, std::string& name) {
+static void Open_Input_File(FILE*& stream, std::string& name) {
   Open_Or_Refuse(stream, name, OPEN_READ);
   Check_Name_Length(name, NAME_BUF_LEN - 1);
   // A directory opens without complaint, and then reads as an empty file.
@@ -70,30 +102,64 @@ void Open_Input_File(FILE*& stream, std::string& name) {
   }
 }
 
+static std::string Name_Beside(const std::string& input, const char* suffix,
+                               const std::optional<std::string>& run_id) {
+  return input + suffix + (run_id ? "_" + *run_id : "") + ".txt";
+}
+
+static std::optional<std::string> Run_Id_Of(const Input* io) {
+  return io->has_run_id ? std::optional(io->run_id) : std::nullopt;
+}
+
+bool Bar_Console_On_Outputs_Of(const std::string& input, const std::optional<std::string>& run_id) {
+  bool barred = false;
+  for (const char* suffix : OUTPUT_SUFFIXES) {
+    barred = Bar_Console_On(Name_Beside(input, suffix, run_id)) || barred;
+  }
+  return barred;
+}
+
+void Open_Sequence_File(Input* io) {
+  Open_Input_File(io->seq_stream, io->input);
+  // Nor is the refusal to go to a file that a run of it would write.
+  if (Bar_Console_On(io->input)) Bar_Console_On_Outputs_Of(io->input, Run_Id_Of(io));
+  Keep_Console_Off_Input(io->input, "sequence file");
+}
+
 void Open_User_Tree_File(Input* io) {
   Open_Input_File(io->user_tree_stream, io->inputtree);
+  Keep_Console_Off_Input(io->inputtree, "input tree file");
   Make_Rewindable(io->user_tree_stream, io->inputtree);
 }
 
 std::string Output_Name(const Input* io, const char* suffix) {
-  std::string name = io->input + suffix + (io->has_run_id ? "_" + io->run_id : "") + ".txt";
+  std::string name = Name_Beside(io->input, suffix, Run_Id_Of(io));
   Check_Name_Length(name, NAME_BUF_LEN - 1);
   return name;
 }
 
-// The console where it is a file: the answers that the run reads, and the text that it writes.
-struct ConsoleFile {
-  int descriptor;
-  const char *is, *instead;
-};
-constexpr ConsoleFile CONSOLE_FILES[] = {
-    {STDIN_FILENO, "standard input comes from", "take standard input from elsewhere"},
-    {STDOUT_FILENO, "standard output goes to", "send standard output elsewhere"},
-    {STDERR_FILENO, "standard error goes to", "send standard error elsewhere"},
-};
+// An output and the console where that is a file would be written over each other: its text, or
+// the answers that the run has still to read. A refusal keeps off every console stream that is an
+// output, not only the one that it names.
+void Keep_Console_Off_Outputs(Input* io) {
+  const std::vector<OutputFile> files = Output_Files(io);
+  for (const OutputFile& file : files) {
+    if (!file.wanted) continue;
+    file.name = Output_Name(io, file.suffix);
+    Bar_Console_On(file.name);
+  }
+  for (const OutputFile& file : files) {
+    if (!file.wanted) continue;
+    for (const ConsoleFile& console : CONSOLE_FILES) {
+      if (!Is_Open_On(console.descriptor, file.name)) continue;
+      Warn_And_Exit(Format(
+          "\n. Err: the output '%s' of this run is the file that %s. Please %s or use a run ID.\n",
+          file.name.c_str(), console.is, console.instead));
+    }
+  }
+}
 
-// Two outputs that are one file would be written over each other, and so would an output and the
-// console where that is a file: its text, or the answers that the run has still to read.
+// Two outputs that are one file would be written over each other.
 static void Refuse_Shared_Outputs(const std::vector<OutputFile>& files) {
   for (auto file = files.begin(); file != files.end(); ++file) {
     if (!file->wanted) continue;
@@ -104,20 +170,14 @@ static void Refuse_Shared_Outputs(const std::vector<OutputFile>& files) {
           "a run ID.\n",
           file->name.c_str(), other->name.c_str()));
     }
-    for (const ConsoleFile& console : CONSOLE_FILES) {
-      if (!Is_Open_On(console.descriptor, file->name)) continue;
-      Warn_And_Exit(Format(
-          "\n. Err: the output '%s' of this run is the file that %s. Please %s or use a run ID.\n",
-          file->name.c_str(), console.is, console.instead));
-    }
   }
 }
 
 void Name_Output_Files(Input* io) {
+  Keep_Console_Off_Outputs(io);
   const std::vector<OutputFile> files = Output_Files(io);
   for (const OutputFile& file : files) {
     if (!file.wanted) continue;
-    file.name = Output_Name(io, file.suffix);
     Protect_Input(io->input, "sequence file", file);
     // Appended to, an earlier run's tree file keeps the trees that this run starts from; nothing
     // else belongs among them.
@@ -127,6 +187,10 @@ void Name_Output_Files(Input* io) {
     }
   }
   Refuse_Shared_Outputs(files);
+  // The console is none of the files of the run, but the rate matrix file that it may yet be
+  // asked for.
+  Unbar_Console();
+  Release_Console();
 }
 
 // Opens each file to append, which creates those that are missing. If one cannot be opened, takes

@@ -14,7 +14,7 @@ void Option_Input(Input* io, const std::string& value) {
   if (!Filexists(value))
     Warn_And_Exit(Format("\n. The file '%s' does not exist.\n", value.c_str()));
   io->input = value;
-  Open_Input_File(io->seq_stream, io->input);
+  Open_Sequence_File(io);
 }
 
 void Option_Input_Tree(Input* io, const std::string& value) {

@@ -42,6 +42,8 @@ void Launch_Interface(Input* io) {
   Launch_Interface_Input(io);
   io->menu_ready = false;
   while (!io->menu_ready) Visit_Page(io);
+  // The outputs have their names now; no more goes to a console stream that is one of them.
+  Keep_Console_Off_Outputs(io);
   if (io->start_tree_kind == START_TREE_USER) {
     io->inputtree = Getstring_Stdin("\n. Enter the name of the input tree file > ");
     Open_User_Tree_File(io);
@@ -54,7 +56,7 @@ void Launch_Interface(Input* io) {
 void Launch_Interface_Input(Input* io) {
   Begin_Screen();
   io->input = Getstring_Stdin("\n. Enter the sequence file name > ");
-  Open_Input_File(io->seq_stream, io->input);
+  Open_Sequence_File(io);
   io->stats_open_mode = Choose_Open_Mode(Output_Name(io, STATS_SUFFIX));
   io->best_tree_open_mode = Choose_Open_Mode(Output_Name(io, BEST_TREE_SUFFIX));
 }

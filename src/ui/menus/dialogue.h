@@ -4,7 +4,8 @@
 #include "core/settings/input.h"
 
 // Asks for the sequence file, shows the pages until the user launches the analysis, and asks for
-// the tree file if one is needed. Like Read_Command_Line, it starts from the defaults and leaves
+// the tree file if one is needed. Refuses an input, or an output, that the console goes to as soon
+// as its name is known. Like Read_Command_Line, it starts from the defaults and leaves
 // the settings checked, the input files open and the output files named.
 void Launch_Interface(Input* io);
 
