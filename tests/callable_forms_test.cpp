@@ -301,6 +301,10 @@ using Doubles = std::span<double>;
 using Complexes = std::span<Complex>;
 using Rows = std::span<double*>;
 
+// For the routines whose answer is always 0: it is part of their form all the same, since callers
+// store it, and a routine that lost it would not compile here.
+void Answer(int) {}
+
 const std::vector<Form> kNumericForms = {
     // Gamma functions and the classes of a gamma distribution
     {"LnGamma", [] { (void)LnGamma(Arg<double>()); }},
@@ -309,8 +313,8 @@ const std::vector<Form> kNumericForms = {
     {"PointChi2", [] { (void)PointChi2(Arg<double>(), Arg<double>()); }},
     {"DiscreteGamma",
      [] {
-       DiscreteGamma(Arg<Doubles>(), Arg<Doubles>(), Arg<double>(), Arg<double>(), Arg<int>(),
-                     Arg<int>());
+       Answer(DiscreteGamma(Arg<Doubles>(), Arg<Doubles>(), Arg<double>(), Arg<double>(),
+                            Arg<int>(), Arg<int>()));
      }},
 
     // Eigen decomposition and its steps
@@ -353,10 +357,10 @@ const std::vector<Form> kNumericForms = {
                          Arg<int>());
      }},
     {"Cholesky_Decomp", [] { (void)Cholesky_Decomp(Arg<Doubles>(), Arg<int>()); }},
-    {"ludcmp_1D", [] { (void)ludcmp_1D(Arg<Doubles>(), Arg<int>(), Arg<double*>()); }},
-    {"ludcmp", [] { (void)ludcmp(Arg<Rows>(), Arg<int>(), Arg<double*>()); }},
-    {"det_1D", [] { (void)det_1D(Arg<Doubles>(), Arg<int>(), Arg<double*>()); }},
-    {"det", [] { (void)det(Arg<Rows>(), Arg<int>(), Arg<double*>()); }},
+    {"ludcmp_1D", [] { Answer(ludcmp_1D(Arg<Doubles>(), Arg<int>(), Arg<double*>())); }},
+    {"ludcmp", [] { Answer(ludcmp(Arg<Rows>(), Arg<int>(), Arg<double*>())); }},
+    {"det_1D", [] { Answer(det_1D(Arg<Doubles>(), Arg<int>(), Arg<double*>())); }},
+    {"det", [] { Answer(det(Arg<Rows>(), Arg<int>(), Arg<double*>())); }},
 
     // Minimisation and numeric derivatives
     {"BFGS",
@@ -420,18 +424,18 @@ const std::vector<Form> kNumericForms = {
     {"CDF_Pois", [] { (void)CDF_Pois(Arg<double>(), Arg<double>()); }},
     {"CDF_Gamma", [] { (void)CDF_Gamma(Arg<double>(), Arg<double>(), Arg<double>()); }},
 
-    // Complex numbers and matrices
+    // Complex numbers and matrices. compl is a keyword of C++, so a value is made by Compl.
     {"_conj", [] { (void)_conj(Arg<Complex>()); }},
     {"cplus", [] { (void)cplus(Arg<Complex>(), Arg<Complex>()); }},
     {"cminus", [] { (void)cminus(Arg<Complex>(), Arg<Complex>()); }},
     {"cby", [] { (void)cby(Arg<Complex>(), Arg<Complex>()); }},
     {"cdiv", [] { (void)cdiv(Arg<Complex>(), Arg<Complex>()); }},
     {"cfactor", [] { (void)cfactor(Arg<Complex>(), Arg<double>()); }},
-    {"cxtoy", [] { cxtoy(Arg<Complexes>(), Arg<Complexes>(), Arg<int>()); }},
+    {"cxtoy", [] { Answer(cxtoy(Arg<Complexes>(), Arg<Complexes>(), Arg<int>())); }},
     {"cmatby",
      [] {
-       cmatby(Arg<Complexes>(), Arg<Complexes>(), Arg<Complexes>(), Arg<int>(), Arg<int>(),
-              Arg<int>());
+       Answer(cmatby(Arg<Complexes>(), Arg<Complexes>(), Arg<Complexes>(), Arg<int>(), Arg<int>(),
+                     Arg<int>()));
      }},
     {"cmatinv", [] { (void)cmatinv(Arg<Complexes>(), Arg<int>(), Arg<int>(), Arg<int*>()); }},
 

@@ -14,9 +14,10 @@ static double Sum_Of_Parts(Complex value) {
 
 void cxtoy(std::span<const Complex> x, std::span<Complex> y) { std::ranges::copy(x, y.begin()); }
 
-void cmatby(std::span<const Complex> a, std::span<const Complex> b, std::span<Complex> c, int n,
-            int m, int k) {
+int cmatby(std::span<const Complex> a, std::span<const Complex> b, std::span<Complex> c, int n,
+           int m, int k) {
   Multiply_Matrices<Complex>({a, n, m}, {b, m, k}, {c, n, k});
+  return 0;
 }
 
 bool cmatinv(std::span<Complex> x, int n, int m) {

@@ -8,12 +8,15 @@
 // Copies x to the start of y.
 void cxtoy(std::span<const Complex> x, std::span<Complex> y);
 
-// The same for the first n entries of x.
-inline void cxtoy(std::span<const Complex> x, std::span<Complex> y, int n) { cxtoy(x.first(n), y); }
+// The same for the first n entries of x. Answers 0, for callers that keep an answer.
+inline int cxtoy(std::span<const Complex> x, std::span<Complex> y, int n) {
+  cxtoy(x.first(n), y);
+  return 0;
+}
 
-// Overwrites c with the product of a (n x m) and b (m x k).
-void cmatby(std::span<const Complex> a, std::span<const Complex> b, std::span<Complex> c, int n,
-            int m, int k);
+// Overwrites c with the product of a (n x m) and b (m x k). Answers 0, as cxtoy does.
+int cmatby(std::span<const Complex> a, std::span<const Complex> b, std::span<Complex> c, int n,
+           int m, int k);
 
 // As Matinv, but it takes any pivot whose two parts add up to 1e-20 in size.
 bool cmatinv(std::span<Complex> x, int n, int m);

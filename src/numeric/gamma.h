@@ -12,8 +12,9 @@ constexpr int MAX_GAMMA_CLASSES = 250000;
 void DiscreteGamma(std::span<double> probs, std::span<double> rates, double alpha, double beta,
                    bool median);
 
-// The same for the first n_classes entries.
-inline void DiscreteGamma(std::span<double> probs, std::span<double> rates, double alpha,
-                          double beta, int n_classes, bool median) {
+// The same for the first n_classes entries. Answers 0, for callers that keep an answer.
+inline int DiscreteGamma(std::span<double> probs, std::span<double> rates, double alpha,
+                         double beta, int n_classes, bool median) {
   DiscreteGamma(probs.first(n_classes), rates.first(n_classes), alpha, beta, median);
+  return 0;
 }
