@@ -212,6 +212,7 @@ TEST(NewickSteps, ReadWhatIsWrittenAfterTheirNode) {
   std::vector<Subtree> halves = Sub_Trees("((A,B):.3,(C,D):.6);", &count);
   Console_Output([&] { Unroot_Tree(halves); });
   std::vector<std::string_view> cores;
+  cores.reserve(halves.size());
   for (const Subtree& subtree : halves) cores.push_back(subtree.core);
   EXPECT_THAT(cores, ElementsAre("A", "B", "(C,D)"));
 
