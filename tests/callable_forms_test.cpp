@@ -72,8 +72,10 @@ namespace {
 const std::vector<Form> kCoreForms = {
     // The run and its records.
     {"Get_Input", [] { (void)Get_Input(Arg<int>(), Arg<char**>()); }},
+    {"Make_Input", [] { (void)Make_Input(); }},
     {"Set_Defaults_Input", [] { Set_Defaults_Input(Arg<Input*>()); }},
     {"Free_Input", [] { Free_Input(Arg<Input*>()); }},
+    {"Alloc_Optimiz", [] { (void)Alloc_Optimiz(); }},
     {"Set_Defaults_Optimiz", [] { Set_Defaults_Optimiz(Arg<Optimiz*>()); }},
     {"Copy_Optimiz", [] { Copy_Optimiz(Arg<Optimiz*>(), Arg<Optimiz*>()); }},
     {"Check_Memory_Amount", [] { Check_Memory_Amount(Arg<Tree*>()); }},

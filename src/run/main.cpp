@@ -4,13 +4,9 @@
 #include "core/base/memory.h"
 #include "core/settings/run_files.h"
 #include "model/kernels/kernels.h"
-#include "run/command_line.h"
 #include "run/data_sets.h"
 #include "run/start_up.h"
-#include "ui/menus/dialogue.h"
 #include "ui/reports/banners.h"
-#include "ui/reports/settings.h"
-#include "ui/usage.h"
 
 static void Seed_Generator(int seed) {
   std::srand(static_cast<unsigned>(seed < 0 ? std::time(nullptr) : seed));

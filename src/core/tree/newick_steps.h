@@ -1,11 +1,13 @@
 // The steps of the Newick reader, for code that takes them one at a time.
 //
 // Read_Tree takes them all in one pass. Code that builds a tree in its own order is given the text
-// of a node: a view of the tree's text where the node is written, as Sub_Trees leaves in `core` (a
-// name, or a list with the text that follows it). A copy of such a text stands for the member of a
-// list that is written just so. A text that the tree's text does not hold, such as "(a,b)" for two
-// subtrees joined into one, stands for a node without labels or length, whose members are looked
-// for in the tree's text in their turn.
+// of a node, as Sub_Trees leaves it in `core` (a name, or a list with the text that follows it).
+// The node is the member of a list that the tree's text writes just so, whether the text given is a
+// view of the tree's text or a copy: names are unique, so there is one such member at most. A text
+// that the tree's text does not hold, such as "(a,b)" written for two subtrees joined into one,
+// stands for a node without labels or length, whose members are looked for in the tree's text in
+// their turn. Subtrees that Clean_Multifurcation or Unroot_Tree have joined have no text of their
+// own: R_rtree also takes them as they are.
 #pragma once
 
 #include <string_view>
@@ -40,6 +42,11 @@ void Read_Branch_Label(std::string_view labels, Edge* edge);
 void R_rtree(std::string_view text, std::string_view node_text, Node* parent, Tree* tree,
              int* n_inner, int* n_tips);
 
+// The same for a subtree as Sub_Trees, Clean_Multifurcation and Unroot_Tree leave it. Only its text
+// and its joined members are read: labels and lengths are those that the tree's text writes.
+void R_rtree(std::string_view text, const Subtree& node, Node* parent, Tree* tree, int* n_inner,
+             int* n_tips);
+
 // Gives `edge` the labels written after the node, in place of any that it had.
 void Read_Branch_Label(std::string_view node_text, std::string_view text, Edge* edge);
 
@@ -55,7 +62,7 @@ void Read_Node_Name(Node* tip, std::string_view node_text, Tree* tree);
 std::vector<Subtree> Sub_Trees(std::string_view node_text, int* count);
 
 // The position of the ")" that closes the "(" at `position`, in a text that begins with the "(" of
-// a tree or of a list.
+// a tree or of a list; npos when no "(" of that tree stands at `position`.
 size_t Next_Par(std::string_view text, size_t position);
 
 // Clean_Multifurcation, for callers that also pass the number of subtrees, which is the size of the
@@ -65,5 +72,6 @@ inline void Clean_Multifurcation(std::vector<Subtree>& subtrees, size_t, size_t 
 }
 
 // Unroot_Tree, for callers that do not pass the scanned text: the subtree that it opens is scanned
-// on its own.
+// on its own, and the one that is left keeps the length written after it. (Read_Tree gives that
+// branch both branches of the root, which a reversible model cannot tell from one.)
 void Unroot_Tree(std::vector<Subtree>& subtrees);

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "core/base/console.h"
 #include "core/tree/newick_reader.h"
 #include "core/tree/newick_steps.h"
@@ -141,25 +143,48 @@ TEST(Newick, ReadsATreeOfAnyDepth) {
   EXPECT_EQ(tree->nodes[0]->v[0], tree->nodes.back());
 }
 
+// Reads the tree node by node, as code outside the reader does, from the subtrees of its outermost
+// node.
+static std::string Text_Read_By_Steps(const std::string& text,
+                                      const std::vector<Subtree>& subtrees) {
+  const int n_taxa = static_cast<int>(std::ranges::count(text, ',')) + 1;
+  const OwnedTree tree(Make_Tree_From_Scratch(n_taxa, nullptr));
+  int n_inner = 0;
+  int n_tips = 0;
+  Console_Output([&] {
+    for (const Subtree& subtree : subtrees) {
+      R_rtree(text, subtree, tree->nodes[n_taxa], tree.get(), &n_inner, &n_tips);
+    }
+  });
+  EXPECT_EQ(n_inner, n_taxa - 3);
+  EXPECT_EQ(n_tips, n_taxa);
+  return Short_Text(tree.get());
+}
+
 TEST(NewickSteps, BuildTheTreeThatTheReaderReads) {
   const std::string text = "(BA:0.1,A#p:0.2,(C:0.3,D:0.4)#x:0.05,E:0.5);";
   int count = 0;
   std::vector<Subtree> top = Sub_Trees(text, &count);
   ASSERT_EQ(count, 4);
   Clean_Multifurcation(top, count, 3);
-  // The texts of the two nodes that are kept are views of the whole; the joined one is new.
+  const std::string read = Short_Text(Tree_From(text).get());
+  EXPECT_EQ(Text_Read_By_Steps(text, top), read);
+  // The two that were joined, written out: a text that the tree's text does not hold.
   const std::string joined = "(BA,A)";
-  const OwnedTree tree(Make_Tree_From_Scratch(5, nullptr));
+  top[0] = Subtree{.core = joined, .labels = {}, .length = {}, .joined = {}};
+  EXPECT_EQ(Text_Read_By_Steps(text, top), read);
+
+  // Unrooted by steps, the subtree that is left keeps its own length.
+  const std::string rooted = "((A:.1,B:.2,C:.3):.4,(D:.5,E:.6):.7);";
+  std::vector<Subtree> halves = Sub_Trees(rooted, &count);
+  Console_Output([&] { Unroot_Tree(halves); });
+  EXPECT_EQ(halves[2].length, 0.7);
+  EXPECT_EQ(Text_Read_By_Steps(rooted, halves), "((A:0.1,B:0.2):0,C:0.3,(D:0.5,E:0.6):0.7);");
+
+  const OwnedTree tree(Make_Tree_From_Scratch(3, nullptr));
   int n_inner = 0;
   int n_tips = 0;
-  Console_Output([&] {
-    for (std::string_view node_text : {std::string_view(joined), top[1].core, top[2].core}) {
-      R_rtree(text, node_text, tree->nodes[5], tree.get(), &n_inner, &n_tips);
-    }
-  });
-  EXPECT_EQ(n_inner, 2);
-  EXPECT_EQ(n_tips, 5);
-  EXPECT_EQ(Write_Tree(tree.get()), Write_Tree(Tree_From(text).get()));
+  EXPECT_FATAL(R_rtree("(A,B,C);", "", tree->nodes[3], tree.get(), &n_inner, &n_tips), "no name");
 }
 
 TEST(NewickSteps, ReadWhatIsWrittenAfterTheirNode) {
@@ -170,6 +195,9 @@ TEST(NewickSteps, ReadWhatIsWrittenAfterTheirNode) {
   EXPECT_THAT(edge->labels, ElementsAre("p"));
   Console_Output([&] { Read_Branch_Label(std::string_view(text).substr(1, 2), text, edge); });
   EXPECT_THAT(edge->labels, ElementsAre("q"));
+  // A view of the end of BA is the text "A" all the same.
+  Console_Output([&] { Read_Branch_Label(std::string_view(text).substr(2, 1), text, edge); });
+  EXPECT_THAT(edge->labels, ElementsAre("p"));
   for (const auto& [node_text, length] :
        {std::pair<const char*, double>{"A", 0.2}, {"(C,D)", 0.3}, {"(A,C)", 0.3}}) {
     Read_Branch_Length(node_text, text, tree.get());
@@ -184,8 +212,12 @@ TEST(NewickSteps, ReadWhatIsWrittenAfterTheirNode) {
   std::vector<Subtree> halves = Sub_Trees("((A,B):.3,(C,D):.6);", &count);
   Console_Output([&] { Unroot_Tree(halves); });
   std::vector<std::string_view> cores;
+  cores.reserve(halves.size());
   for (const Subtree& subtree : halves) cores.push_back(subtree.core);
   EXPECT_THAT(cores, ElementsAre("A", "B", "(C,D)"));
+
+  EXPECT_EQ(Next_Par(text, 18), 22);
+  EXPECT_EQ(Next_Par(text, 19), std::string_view::npos);
 }
 
 TEST(TipOrder, GivesEachTipItsSequenceOrRefuses) {
