@@ -26,8 +26,8 @@ inline double Generic_Brent(double* param, Tree* tree, double ax, double bx, dou
   return Generic_Brent(*param, tree, {ax, bx, cx}, tol);
 }
 
-// Generic_Brent from the present value, at the tolerance `tol`. Ends the run if the result is worse
-// than the c_lnL that it found by more than min_diff_lk_global.
+// Generic_Brent from the present value, at the tolerance `tol`. Ends the run if the result lies
+// more than min_diff_lk_global below the c_lnL that it starts from, whatever `tol` is.
 void Optimize_Single_Param_Generic(Tree* tree, double& param, Range range, double tol);
 
 // The same at the tolerance min_diff_lk_global, as a pass over the parameters takes it.

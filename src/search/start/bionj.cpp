@@ -74,6 +74,7 @@ static int Join_Branches(const Node* from, Node* node, std::vector<int>& standin
 
 int Bionj_Br_Length_Post(const Node* from, Node* node, Mat* mat) {
   if (Is_Tip(node)) return node->num;
+  Compute_Sx(mat);
   std::vector<int> standing;  // for each branch walked whose sibling is not yet
   Post_Order_Steps(from, node, [&](Node* parent, Node* child) {
     const int slot = Is_Tip(child) ? child->num : Join_Branches(parent, child, standing, mat);
@@ -83,7 +84,6 @@ int Bionj_Br_Length_Post(const Node* from, Node* node, Mat* mat) {
 }
 
 void Bionj_Br_Length(Mat* mat) {
-  Compute_Sx(mat);
   const Node* tip = mat->nj_tree->nodes[0];
   const int rest = Bionj_Br_Length_Post(tip, tip->v[0], mat);
   tip->b[0]->length = Dist(mat, rest, tip->num);

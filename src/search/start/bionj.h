@@ -20,5 +20,6 @@ void Finish(Mat* mat);
 void Bionj_Br_Length(Mat* mat);
 
 // Does so beyond `node`, seen from its neighbour `from`, and returns the slot that then stands for
-// that subtree. Needs the row sums.
+// that subtree. It takes the row sums of the active slots afresh, so the matrix may come straight
+// from the distances.
 int Bionj_Br_Length_Post(const Node* from, Node* node, Mat* mat);

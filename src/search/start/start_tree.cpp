@@ -89,22 +89,8 @@ static bool Needs_Lengths(const Tree* tree, const Model* mod) {
          (mod->optim->est_br_len && std::ranges::all_of(Edges(tree), is_zero));
 }
 
-Tree* Read_User_Tree(Cseq* cseq, Model* mod, const Input* io, int tree_index) {
-  Tazro_Printf("\n. Reading tree...\n");
-  Tree* tree = User_Tree_As_Written(io, tree_index);
-  if (!Needs_Lengths(tree, mod)) return tree;
-  Tazro_Printf("\n. Computing branch length estimates...\n");
-  Add_BioNJ_Branch_Lengths(tree, cseq, mod);
-  return tree;
-}
-
-Tree* Silent_User_Tree(Cseq* cseq, Model* mod, const Input* io) {
-  Tree* tree = User_Tree_As_Written(io, io->user_tree_index);
-  if (Needs_Lengths(tree, mod)) Add_BioNJ_Branch_Lengths(tree, cseq, mod);
-  return tree;
-}
-
-void Add_BioNJ_Branch_Lengths(Tree* tree, Cseq* cseq, Model* mod) {
+// Puts the sequences in the order of the tree's tips.
+static void Fit_BioNJ_Lengths(Tree* tree, Cseq* cseq, Model* mod) {
   Order_Tree_CSeq(tree, cseq);
   Mat* mat = Complete_Distances(cseq, mod);
   mat->nj_tree = tree;
@@ -112,4 +98,22 @@ void Add_BioNJ_Branch_Lengths(Tree* tree, Cseq* cseq, Model* mod) {
   Bionj_Br_Length(mat);
   Free_Mat(mat);
   tree->lengths_from_distances = true;
+}
+
+void Add_BioNJ_Branch_Lengths(Tree* tree, Cseq* cseq, Model* mod) {
+  Tazro_Printf("\n. Computing branch length estimates...\n");
+  Fit_BioNJ_Lengths(tree, cseq, mod);
+}
+
+Tree* Read_User_Tree(Cseq* cseq, Model* mod, const Input* io, int tree_index) {
+  Tazro_Printf("\n. Reading tree...\n");
+  Tree* tree = User_Tree_As_Written(io, tree_index);
+  if (Needs_Lengths(tree, mod)) Add_BioNJ_Branch_Lengths(tree, cseq, mod);
+  return tree;
+}
+
+Tree* Silent_User_Tree(Cseq* cseq, Model* mod, const Input* io) {
+  Tree* tree = User_Tree_As_Written(io, io->user_tree_index);
+  if (Needs_Lengths(tree, mod)) Fit_BioNJ_Lengths(tree, cseq, mod);
+  return tree;
 }

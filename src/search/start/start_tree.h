@@ -32,5 +32,6 @@ inline Tree* Read_User_Tree(Cseq* cseq, Model* mod, Input* io) {
 // The same for a bootstrap replicate, at user_tree_index: it announces nothing.
 Tree* Silent_User_Tree(Cseq* cseq, Model* mod, const Input* io);
 
-// Fits the lengths of a tree to the distances. Puts the sequences in the order of its tips.
+// Fits the lengths of a tree to the distances, saying so on the console whatever quiet says. Puts
+// the sequences in the order of its tips.
 void Add_BioNJ_Branch_Lengths(Tree* tree, Cseq* cseq, Model* mod);
