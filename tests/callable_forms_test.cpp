@@ -2,7 +2,7 @@
 // documented arguments, in their order. Nothing here runs. The calls are compiled and linked, so
 // that a form that is lost, or declared and never defined, stops the build.
 //
-// Each folder has its section: the headers it needs, then its table.
+// A table for each part of the program.
 
 #include <gmock/gmock.h>
 
@@ -10,25 +10,6 @@
 #include <span>
 #include <string>
 #include <vector>
-
-namespace {
-
-// A value of each argument type, for the compiler only: no call below is made.
-template <typename T>
-T& Arg() {
-  static T value{};
-  return value;
-}
-
-struct Form {
-  const char* name;
-  void (*call)();
-};
-
-}  // namespace
-
-// ---- core
-// ----------------------------------------------------------------------------------------
 
 #include "core/alignment/columns.h"
 #include "core/alignment/cseq.h"
@@ -44,12 +25,14 @@ struct Form {
 #include "core/base/files.h"
 #include "core/base/memory.h"
 #include "core/settings/input.h"
+#include "core/settings/model.h"
 #include "core/settings/optimiz.h"
 #include "core/tree/bipartition_queries.h"
 #include "core/tree/bipartitions.h"
 #include "core/tree/construction.h"
 #include "core/tree/direction_checks.h"
 #include "core/tree/directions.h"
+#include "core/tree/distance_matrix.h"
 #include "core/tree/edits.h"
 #include "core/tree/holders.h"
 #include "core/tree/labels.h"
@@ -62,13 +45,138 @@ struct Form {
 #include "core/tree/rooted_view.h"
 #include "core/tree/tip_order.h"
 #include "core/tree/walks.h"
+#include "model/clock/branch_rates.h"
+#include "model/clock/node_times.h"
+#include "model/clock/rates.h"
+#include "model/covarion/covarion.h"
+#include "model/likelihood/arrays.h"
+#include "model/likelihood/likelihood.h"
+#include "model/likelihood/pair_table.h"
+#include "model/likelihood/partials.h"
+#include "model/likelihood/site_lk.h"
+#include "model/likelihood/sweeps.h"
+#include "model/likelihood/tips.h"
+#include "model/likelihood/total_lk.h"
+#include "model/parsimony/arrays.h"
+#include "model/parsimony/parsimony.h"
+#include "model/parsimony/site_pars.h"
+#include "model/parsimony/weighted.h"
+#include "model/simulation/evolve.h"
+#include "model/simulation/lineage_rates.h"
+#include "model/substitution/amino_acid_tables.h"
+#include "model/substitution/gamma_pmat.h"
+#include "model/substitution/matrix_file.h"
+#include "model/substitution/model_setup.h"
+#include "model/substitution/parameters.h"
+#include "model/substitution/rate_matrices.h"
+#include "model/substitution/single_pmat.h"
+#include "model/substitution/transitions.h"
+#include "numeric/array_sorting.h"
+#include "numeric/bfgs.h"
+#include "numeric/complex.h"
+#include "numeric/complex_matrices.h"
+#include "numeric/derivatives.h"
+#include "numeric/eigen.h"
+#include "numeric/eigen/balancing.h"
+#include "numeric/eigen/hessenberg.h"
+#include "numeric/eigen/qr_iteration.h"
+#include "numeric/extrapolation.h"
+#include "numeric/factorisation.h"
+#include "numeric/gamma.h"
+#include "numeric/gamma_functions.h"
+#include "numeric/inverse.h"
+#include "numeric/matrices.h"
+#include "numeric/quantiles.h"
+#include "numeric/random.h"
+#include "numeric/sorting.h"
+#include "numeric/statistics/combinatorics.h"
+#include "numeric/statistics/deviates.h"
+#include "numeric/statistics/distributions.h"
+#include "numeric/statistics/samples.h"
 #include "run/command_line.h"
 #include "run/memory_estimate.h"
 #include "run/start_up.h"
+#include "search/best_of_both.h"
+#include "search/nni/edge_test.h"
+#include "search/nni/five_branches.h"
+#include "search/nni/indexed_swaps.h"
+#include "search/nni/parsimony_rounds.h"
+#include "search/nni/simultaneous.h"
+#include "search/nni/single_swaps.h"
+#include "search/nni/stored_swaps.h"
+#include "search/optimise/alpha_pinv.h"
+#include "search/optimise/branch_passes.h"
+#include "search/optimise/clock_searches.h"
+#include "search/optimise/curvature.h"
+#include "search/optimise/distance_search.h"
+#include "search/optimise/line_search.h"
+#include "search/optimise/model_parameters.h"
+#include "search/optimise/one_branch.h"
+#include "search/optimise/one_parameter.h"
+#include "search/optimise/other_searches.h"
+#include "search/spr/blank_move.h"
+#include "search/spr/candidates/distance_walk.h"
+#include "search/spr/candidates/local_likelihood.h"
+#include "search/spr/candidates/moves.h"
+#include "search/spr/candidates/passes.h"
+#include "search/spr/candidates/state.h"
+#include "search/spr/candidates/subtree_distances.h"
+#include "search/spr/candidates/trials.h"
+#include "search/spr/evaluation.h"
+#include "search/spr/insertion_targets.h"
+#include "search/spr/move_list.h"
+#include "search/spr/other_moves.h"
+#include "search/spr/pass.h"
+#include "search/spr/regraft_tests.h"
+#include "search/spr/schedule.h"
+#include "search/start/agglomeration.h"
+#include "search/start/bionj.h"
+#include "search/start/closed_forms.h"
+#include "search/start/distances.h"
+#include "search/start/eigen_distances.h"
+#include "search/start/missing_distance_search.h"
+#include "search/start/missing_distances.h"
+#include "search/start/prepared_tree.h"
+#include "search/start/random_tree.h"
 #include "search/start/sequence_order.h"
 #include "search/start/start_tree.h"
+#include "search/start/two_sequences.h"
+#include "search/support/alrt.h"
+#include "search/support/bootstrap.h"
+#include "search/support/site_resampling.h"
+#include "ui/drawing/layout.h"
+#include "ui/drawing/postscript.h"
+#include "ui/inspection/diversity.h"
+#include "ui/inspection/dumps.h"
+#include "ui/menus/data_page.h"
+#include "ui/menus/dialogue.h"
+#include "ui/menus/model_page.h"
+#include "ui/menus/page.h"
+#include "ui/menus/search_page.h"
+#include "ui/menus/support_page.h"
+#include "ui/reports/banners.h"
+#include "ui/reports/bootstrap_table.h"
+#include "ui/reports/progress.h"
+#include "ui/reports/settings.h"
+#include "ui/reports/site_likelihoods.h"
+#include "ui/reports/statistics.h"
+#include "ui/usage.h"
 
 namespace {
+
+// A value of each argument type, for the compiler only: no call below is made.
+template <typename T>
+T& Arg() {
+  static T value{};
+  return value;
+}
+
+struct Form {
+  const char* name;
+  void (*call)();
+};
+
+// The records, the console and files, the alignment and the tree.
 const std::vector<Form> kCoreForms = {
     // The run and its records.
     {"Get_Input", [] { (void)Get_Input(Arg<int>(), Arg<char**>()); }},
@@ -269,36 +377,8 @@ const std::vector<Form> kCoreForms = {
     {"Dist_To_Root_Pre",
      [] { Dist_To_Root_Pre(Arg<Node*>(), Arg<Node*>(), Arg<Edge*>(), Arg<Tree*>()); }},
 };
-}  // namespace
 
-// ---- numeric
-// -------------------------------------------------------------------------------------
-
-#include "numeric/array_sorting.h"
-#include "numeric/bfgs.h"
-#include "numeric/complex.h"
-#include "numeric/complex_matrices.h"
-#include "numeric/derivatives.h"
-#include "numeric/eigen.h"
-#include "numeric/eigen/balancing.h"
-#include "numeric/eigen/hessenberg.h"
-#include "numeric/eigen/qr_iteration.h"
-#include "numeric/extrapolation.h"
-#include "numeric/factorisation.h"
-#include "numeric/gamma.h"
-#include "numeric/gamma_functions.h"
-#include "numeric/inverse.h"
-#include "numeric/matrices.h"
-#include "numeric/quantiles.h"
-#include "numeric/random.h"
-#include "numeric/sorting.h"
-#include "numeric/statistics/combinatorics.h"
-#include "numeric/statistics/deviates.h"
-#include "numeric/statistics/distributions.h"
-#include "numeric/statistics/samples.h"
-#include "search/optimise/line_search.h"
-
-namespace {
+// The numerics.
 using Doubles = std::span<double>;
 using Complexes = std::span<Complex>;
 using Rows = std::span<double*>;
@@ -457,58 +537,8 @@ const std::vector<Form> kNumericForms = {
      }},
     {"Pick_State", [] { (void)Pick_State(Arg<int>(), Arg<Doubles>()); }},
 };
-}  // namespace
 
-// ---- model, and the reports of ui
-// ----------------------------------------------------------------
-
-#include "core/settings/model.h"
-#include "model/clock/branch_rates.h"
-#include "model/clock/node_times.h"
-#include "model/clock/rates.h"
-#include "model/covarion/covarion.h"
-#include "model/likelihood/arrays.h"
-#include "model/likelihood/likelihood.h"
-#include "model/likelihood/pair_table.h"
-#include "model/likelihood/partials.h"
-#include "model/likelihood/site_lk.h"
-#include "model/likelihood/sweeps.h"
-#include "model/likelihood/tips.h"
-#include "model/likelihood/total_lk.h"
-#include "model/parsimony/arrays.h"
-#include "model/parsimony/parsimony.h"
-#include "model/parsimony/site_pars.h"
-#include "model/parsimony/weighted.h"
-#include "model/simulation/evolve.h"
-#include "model/simulation/lineage_rates.h"
-#include "model/substitution/amino_acid_tables.h"
-#include "model/substitution/gamma_pmat.h"
-#include "model/substitution/matrix_file.h"
-#include "model/substitution/model_setup.h"
-#include "model/substitution/parameters.h"
-#include "model/substitution/rate_matrices.h"
-#include "model/substitution/single_pmat.h"
-#include "model/substitution/transitions.h"
-#include "search/start/prepared_tree.h"
-#include "ui/drawing/layout.h"
-#include "ui/drawing/postscript.h"
-#include "ui/inspection/diversity.h"
-#include "ui/inspection/dumps.h"
-#include "ui/menus/data_page.h"
-#include "ui/menus/dialogue.h"
-#include "ui/menus/model_page.h"
-#include "ui/menus/page.h"
-#include "ui/menus/search_page.h"
-#include "ui/menus/support_page.h"
-#include "ui/reports/banners.h"
-#include "ui/reports/bootstrap_table.h"
-#include "ui/reports/settings.h"
-#include "ui/reports/site_likelihoods.h"
-#include "ui/reports/statistics.h"
-#include "ui/usage.h"
-
-namespace {
-
+// The models and the likelihood; then the reports, menus and drawings.
 const std::vector<Form> kModelForms = {
     // The model record.
     {"Make_Model_Basic", [] { (void)Make_Model_Basic(); }},
@@ -791,38 +821,7 @@ const std::vector<Form> kReportForms = {
     {"JF", [] { (void)JF(Arg<Tree*>()); }},
 };
 
-}  // namespace
-
-// ---- search: distances, starting trees, lengths and parameters
-// -----------------------------------
-
-#include "core/tree/distance_matrix.h"
-#include "core/tree/lengths.h"
-#include "model/likelihood/pair_table.h"
-#include "search/optimise/alpha_pinv.h"
-#include "search/optimise/branch_passes.h"
-#include "search/optimise/clock_searches.h"
-#include "search/optimise/curvature.h"
-#include "search/optimise/distance_search.h"
-#include "search/optimise/line_search.h"
-#include "search/optimise/model_parameters.h"
-#include "search/optimise/one_branch.h"
-#include "search/optimise/one_parameter.h"
-#include "search/optimise/other_searches.h"
-#include "search/spr/insertion_targets.h"
-#include "search/start/agglomeration.h"
-#include "search/start/bionj.h"
-#include "search/start/closed_forms.h"
-#include "search/start/distances.h"
-#include "search/start/eigen_distances.h"
-#include "search/start/missing_distance_search.h"
-#include "search/start/missing_distances.h"
-#include "search/start/random_tree.h"
-#include "search/start/start_tree.h"
-#include "search/start/two_sequences.h"
-#include "ui/reports/progress.h"
-
-namespace {
+// Distances, starting trees, lengths and parameters.
 // Tables of state pairs and of divergences are vectors.
 const std::vector<Form> kOptimiseForms = {
     // Pairwise distances
@@ -1007,32 +1006,8 @@ const std::vector<Form> kOptimiseForms = {
     {"Covariance_Matrix", [] { (void)Covariance_Matrix(Arg<Tree*>()); }},
     {"Free_Tree_Ins_Tar", [] { Free_Tree_Ins_Tar(Arg<Tree*>()); }},
 };
-}  // namespace
 
-// ---- search: interchanges, regrafts and supports
-// -------------------------------------------------
-
-#include "model/likelihood/likelihood.h"
-#include "search/best_of_both.h"
-#include "search/nni/edge_test.h"
-#include "search/nni/five_branches.h"
-#include "search/nni/indexed_swaps.h"
-#include "search/nni/parsimony_rounds.h"
-#include "search/nni/simultaneous.h"
-#include "search/nni/single_swaps.h"
-#include "search/nni/stored_swaps.h"
-#include "search/spr/blank_move.h"
-#include "search/spr/evaluation.h"
-#include "search/spr/move_list.h"
-#include "search/spr/other_moves.h"
-#include "search/spr/pass.h"
-#include "search/spr/regraft_tests.h"
-#include "search/spr/schedule.h"
-#include "search/support/alrt.h"
-#include "search/support/bootstrap.h"
-#include "search/support/site_resampling.h"
-
-namespace {
+// Interchanges, regrafts and supports.
 const std::vector<Form> kSearchForms = {
     // The test of one edge
     {"NNI", [] { (void)NNI(Arg<Tree*>(), Arg<Edge*>(), Arg<int>()); }},
@@ -1137,20 +1112,8 @@ const std::vector<Form> kSearchForms = {
      }},
     {"Bootstrap", [] { (void)Bootstrap(Arg<Tree*>()); }},
 };
-}  // namespace
 
-// ---- search: the candidate-list regraft search
-// ---------------------------------------------------
-
-#include "search/spr/candidates/distance_walk.h"
-#include "search/spr/candidates/local_likelihood.h"
-#include "search/spr/candidates/moves.h"
-#include "search/spr/candidates/passes.h"
-#include "search/spr/candidates/state.h"
-#include "search/spr/candidates/subtree_distances.h"
-#include "search/spr/candidates/trials.h"
-
-namespace {
+// The candidate-list regraft search.
 const std::vector<Form> kCandidateForms = {
     {"Init_SPR", [] { (void)Init_SPR(Arg<Tree*>()); }},
     {"Clean_SPR", [] { Clean_SPR(Arg<Tree*>()); }},
@@ -1172,8 +1135,6 @@ const std::vector<Form> kCandidateForms = {
      [] { PostOrder_w(Arg<Tree*>(), Arg<Node*>(), Arg<Edge*>(), Arg<Node*>(), Arg<Edge*>()); }},
 };
 }  // namespace
-
-// --------------------------------------------------------------------------------------------------
 
 TEST(CallableForms, NameEachRoutineOnce) {
   std::set<std::string> names;
