@@ -110,6 +110,8 @@ bool Is_Barred(int descriptor) {
   return descriptor == STDOUT_FILENO ? output_barred : descriptor == STDERR_FILENO && error_barred;
 }
 
+bool Console_Is_Seen() { return !(output_barred && error_barred); }
+
 void Unbar_Console() { output_barred = error_barred = false; }
 
 static void Write_Unchecked(FILE* stream, std::string_view text) {

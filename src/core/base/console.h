@@ -35,6 +35,10 @@ bool Bar_Console_On(const std::string& name);
 // True when standard output (STDOUT_FILENO) or standard error (STDERR_FILENO) is barred.
 bool Is_Barred(int descriptor);
 
+// False when both streams are barred, so that what the console is to show goes nowhere: a request
+// for a key is then not seen, and the key is not to be waited for.
+bool Console_Is_Seen();
+
 // Lets text go to every console stream again, once none is on a file of the run.
 void Unbar_Console();
 
