@@ -284,6 +284,8 @@ TEST(InputFiles, AreRefusedWhereTheConsoleGoes) {
   } cases[] = {
       {"-i a", "", "", ">>a", "a", nullptr, "sequence file 'a' is the file that standard output"},
       {"-i a", "", "", "2>>a", "a", nullptr, "sequence file 'a' is the file that standard error"},
+      {"-i a -i p", "", "", ">>a", "a", nullptr, "sequence file 'a' is the file that standard"},
+      {"-i a -u t -u m", "", "", ">>t", "t", nullptr, "input tree file 't' is the file that"},
       {"-i l", "", CHAIN, ">>a 2>&1", "a", nullptr, nullptr},
       {"-u t -i a", "", "", ">>t", "t", nullptr, "input tree file 't' is the file that standard"},
       {"-i a -u l", "", "ln -s t l", "2>>t", "t", nullptr,
