@@ -36,6 +36,18 @@ TEST(Usage, IsShownForOneArgumentAndHighlightedUnlessOsIsSet) {
   EXPECT_EQ(plain.console.find_first_of("\033{"), std::string::npos);
 }
 
+// Whatever the console holds back at the start, a console that cannot take it is reported, from
+// the usage text, the command line and the menus alike.
+TEST(Console, ThatCannotBeWrittenEndsTheRunWithTheReason) {
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP();
+  for (const char* arguments : {"anything", "-i a -h", "-i a -b 0", ""}) {
+    SCOPED_TRACE(arguments);
+    const Outcome run = Run_Program(arguments, Primates(), "a\n", "", ">/dev/full");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_THAT(run.console, HasSubstr("the output could not be written (No space left"));
+  }
+}
+
 TEST(OutputFiles, LieBesideTheSequenceFileAndCarryTheRunId) {
   const Outcome run = Run_Program(
       "-i d/a -m JC69 -c 1 -s spr --n_rand_starts 2 -b 1 --print_trace --print_site_lnl --run_id "

@@ -121,9 +121,9 @@ static void Write_Unchecked(FILE* stream, std::string_view text) {
 }
 
 void Write_Last_Words(FILE* stream, std::string_view text) {
-  holding = false;
-  for (const HeldText& piece : held) Write_Unchecked(Destination(piece.stream), piece.text);
-  held.clear();
+  // What waits is what the run had said, as Tazro_Printf would have: a failure to write it is
+  // reported, and ends the run through here again with nothing left waiting.
+  Release_Console();
   Write_Unchecked(Destination(stream), text);
 }
 
