@@ -163,6 +163,8 @@ static void Guard_Console(int argc, char** argv) {
 void Read_Command_Line(Input* io, int argc, char** argv) {
   Guard_Console(argc, argv);
   Parse_Options(io, argc, argv);
+  // Every input has been found to be none of the console, and the outputs are known.
+  Bar_Console_On_Outputs(io);
   Check_Settings(io);
   if (!io->seq_stream) Warn_And_Exit("\n. Err: no sequence file was given (option '-i').\n");
   Name_Output_Files(io);

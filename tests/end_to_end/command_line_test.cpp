@@ -262,6 +262,18 @@ TEST(OutputFiles, AreNotWhereTheConsoleGoes) {
       EXPECT_EQ(run.console, "");
     }
   }
+  // Once all options are read, a file that the run could write, but does not, is no file of the
+  // run: a refusal goes there, and not nowhere or to the other stream.
+  for (const auto& [options, said] : {std::pair{"-i a -b 0", "the file that standard error goes"},
+                                      {"-i a -b 0 --rand_start", "only compatible with SPR"}}) {
+    SCOPED_TRACE(options);
+    Files expected = files;
+    Outcome run = Run_Program(options, files, "", "", ">a_tazro_trace.txt 2>>a_tazro_tree.txt");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_THAT(run.files["a_tazro_trace.txt"], HasSubstr(said));
+    expected["a_tazro_trace.txt"] = run.files["a_tazro_trace.txt"];
+    EXPECT_TRUE(run.files == expected);
+  }
   // A file that the run could write, but does not, takes the whole console as any other would.
   const Outcome plain = Run_Program("-i a -o n -b 0 --r_seed 1", Primates());
   Outcome redirected =
