@@ -144,23 +144,27 @@ void Parse_Options(Input* io, int argc, char** argv) {
 static void Guard_Console(int argc, char** argv) {
   std::vector<char*> words(argv, argv + argc);  // which getopt_long reorders
   words.push_back(nullptr);
-  std::string input, inputtree;
+  // Every file that -i or -u names is opened as its option is read, not only the last one.
+  std::vector<std::string> opened;
+  std::string input;
   std::optional<std::string> run_id;
   For_Each_Option(argc, words.data(), false, [&](int code, const std::string& value) {
     const Option* entry = Entry_For(code);
     if (!entry) return;
+    if (entry->apply == Option_Input || entry->apply == Option_Input_Tree) opened.push_back(value);
     if (entry->apply == Option_Input) input = value;
-    if (entry->apply == Option_Input_Tree) inputtree = value;
     if (entry->apply == Option_Run_Id) run_id = value;
   });
-  bool on_files = Bar_Console_On(inputtree);
-  if (!input.empty()) on_files = Bar_Console_On_Outputs_Of(input, run_id) || on_files;
-  if (!Bar_Console_On(input) && !on_files) Release_Console();
+  bool on_files = !input.empty() && Bar_Console_On_Outputs_Of(input, run_id);
+  for (const std::string& name : opened) on_files = Bar_Console_On(name) || on_files;
+  if (!on_files) Release_Console();
 }
 
 void Read_Command_Line(Input* io, int argc, char** argv) {
   Guard_Console(argc, argv);
   Parse_Options(io, argc, argv);
+  // Every input has been found to be none of the console, and the outputs are known.
+  Bar_Console_On_Outputs(io);
   Check_Settings(io);
   if (!io->seq_stream) Warn_And_Exit("\n. Err: no sequence file was given (option '-i').\n");
   Name_Output_Files(io);

@@ -36,6 +36,18 @@ TEST(Usage, IsShownForOneArgumentAndHighlightedUnlessOsIsSet) {
   EXPECT_EQ(plain.console.find_first_of("\033{"), std::string::npos);
 }
 
+// Whatever the console holds back at the start, a console that cannot take it is reported, from
+// the usage text, the command line and the menus alike.
+TEST(Console, ThatCannotBeWrittenEndsTheRunWithTheReason) {
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP();
+  for (const char* arguments : {"anything", "-i a -h", "-i a -b 0", ""}) {
+    SCOPED_TRACE(arguments);
+    const Outcome run = Run_Program(arguments, Primates(), "a\n", "", ">/dev/full");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_THAT(run.console, HasSubstr("the output could not be written (No space left"));
+  }
+}
+
 TEST(OutputFiles, LieBesideTheSequenceFileAndCarryTheRunId) {
   const Outcome run = Run_Program(
       "-i d/a -m JC69 -c 1 -s spr --n_rand_starts 2 -b 1 --print_trace --print_site_lnl --run_id "
@@ -250,6 +262,18 @@ TEST(OutputFiles, AreNotWhereTheConsoleGoes) {
       EXPECT_EQ(run.console, "");
     }
   }
+  // Once all options are read, a file that the run could write, but does not, is no file of the
+  // run: a refusal goes there, and not nowhere or to the other stream.
+  for (const auto& [options, said] : {std::pair{"-i a -b 0", "the file that standard error goes"},
+                                      {"-i a -b 0 --rand_start", "only compatible with SPR"}}) {
+    SCOPED_TRACE(options);
+    Files expected = files;
+    Outcome run = Run_Program(options, files, "", "", ">a_tazro_trace.txt 2>>a_tazro_tree.txt");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_THAT(run.files["a_tazro_trace.txt"], HasSubstr(said));
+    expected["a_tazro_trace.txt"] = run.files["a_tazro_trace.txt"];
+    EXPECT_TRUE(run.files == expected);
+  }
   // A file that the run could write, but does not, takes the whole console as any other would.
   const Outcome plain = Run_Program("-i a -o n -b 0 --r_seed 1", Primates());
   Outcome redirected =
@@ -284,6 +308,8 @@ TEST(InputFiles, AreRefusedWhereTheConsoleGoes) {
   } cases[] = {
       {"-i a", "", "", ">>a", "a", nullptr, "sequence file 'a' is the file that standard output"},
       {"-i a", "", "", "2>>a", "a", nullptr, "sequence file 'a' is the file that standard error"},
+      {"-i a -i p", "", "", ">>a", "a", nullptr, "sequence file 'a' is the file that standard"},
+      {"-i a -u t -u m", "", "", ">>t", "t", nullptr, "input tree file 't' is the file that"},
       {"-i l", "", CHAIN, ">>a 2>&1", "a", nullptr, nullptr},
       {"-u t -i a", "", "", ">>t", "t", nullptr, "input tree file 't' is the file that standard"},
       {"-i a -u l", "", "ln -s t l", "2>>t", "t", nullptr,

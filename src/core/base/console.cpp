@@ -110,6 +110,8 @@ bool Is_Barred(int descriptor) {
   return descriptor == STDOUT_FILENO ? output_barred : descriptor == STDERR_FILENO && error_barred;
 }
 
+bool Console_Is_Seen() { return !(output_barred && error_barred); }
+
 void Unbar_Console() { output_barred = error_barred = false; }
 
 static void Write_Unchecked(FILE* stream, std::string_view text) {
@@ -119,9 +121,9 @@ static void Write_Unchecked(FILE* stream, std::string_view text) {
 }
 
 void Write_Last_Words(FILE* stream, std::string_view text) {
-  holding = false;
-  for (const HeldText& piece : held) Write_Unchecked(Destination(piece.stream), piece.text);
-  held.clear();
+  // What waits is what the run had said, as Tazro_Printf would have: a failure to write it is
+  // reported, and ends the run through here again with nothing left waiting.
+  Release_Console();
   Write_Unchecked(Destination(stream), text);
 }
 

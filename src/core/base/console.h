@@ -35,12 +35,17 @@ bool Bar_Console_On(const std::string& name);
 // True when standard output (STDOUT_FILENO) or standard error (STDERR_FILENO) is barred.
 bool Is_Barred(int descriptor);
 
+// False when both streams are barred, so that what the console is to show goes nowhere: a request
+// for a key is then not seen, and the key is not to be waited for.
+bool Console_Is_Seen();
+
 // Lets text go to every console stream again, once none is on a file of the run.
 void Unbar_Console();
 
-// For the last words of a run that ends (fatal.h): writes what waits, then `text`, which is meant
-// for standard output or standard error, as Tazro_Fprintf would, barring included. Checks nothing
-// and allocates nothing, since the failure that ends the run may be of either kind.
+// For the last words of a run that ends (fatal.h): writes what waits, as Release_Console does,
+// then `text`, which is meant for standard output or standard error, as Tazro_Fprintf would,
+// barring included. Allocates nothing, and checks nothing of `text`, since the failure that ends
+// the run may be of either kind.
 void Write_Last_Words(FILE* stream, std::string_view text);
 
 // The readers below take a line end of any kind (LF, CR or CR LF) for one. A CR ends the answer

@@ -18,7 +18,8 @@ void Warn_And_Exit(std::string_view message, const char* ending) {
   Write_Last_Words(stdout, message);
   Write_Last_Words(stdout, "\n. Type any key to exit.");
   Write_Last_Words(stdout, ending);
-  Read_Any_Key();
+  // Nobody answers a request that nobody sees; waiting for it would look like a hang.
+  if (Console_Is_Seen()) Read_Any_Key();
   Exit("\n");
 }
 

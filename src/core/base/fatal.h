@@ -8,8 +8,9 @@
 // Writes `message` to standard error.
 [[noreturn]] void Exit(std::string_view message);
 
-// Writes `message` to standard output, then waits for a key (or the end of the input).
-// This is how bad input and bad options are refused. `ending` follows the request for the key.
+// Writes `message` to standard output, then waits for a key (or the end of the input), unless
+// the console is seen nowhere (console.h). This is how bad input and bad options are refused.
+// `ending` follows the request for the key.
 [[noreturn]] void Warn_And_Exit(std::string_view message, const char* ending = "\n");
 
 // Reports the write or close that has just failed, with the reason left in errno.

@@ -21,7 +21,7 @@ static void Check_Model_Suits_Data(const Model* mod) {
       "\n. Err: model incompatible with the data type. Please use JC69, K80, F81, HKY, F84, TN93 "
       "or GTR\n"
       "\n. Type any key to exit.\n");
-  if (Read_Any_Key() == EOF) Exit("\n");
+  if (!Console_Is_Seen() || Read_Any_Key() == EOF) Exit("\n");
   Warn_And_Exit("\n");
 }
 

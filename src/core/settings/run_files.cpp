@@ -138,18 +138,23 @@ std::string Output_Name(const Input* io, const char* suffix) {
   return name;
 }
 
+void Bar_Console_On_Outputs(Input* io) {
+  Unbar_Console();
+  if (io->input.empty()) return;  // refused for that
+  for (const OutputFile& file : Output_Files(io)) {
+    if (file.wanted) Bar_Console_On(Name_Beside(io->input, file.suffix, Run_Id_Of(io)));
+  }
+}
+
 // An output and the console where that is a file would be written over each other: its text, or
 // the answers that the run has still to read. A refusal keeps off every console stream that is an
 // output, not only the one that it names.
 void Keep_Console_Off_Outputs(Input* io) {
+  Bar_Console_On_Outputs(io);
   const std::vector<OutputFile> files = Output_Files(io);
   for (const OutputFile& file : files) {
     if (!file.wanted) continue;
     file.name = Output_Name(io, file.suffix);
-    Bar_Console_On(file.name);
-  }
-  for (const OutputFile& file : files) {
-    if (!file.wanted) continue;
     for (const ConsoleFile& console : CONSOLE_FILES) {
       if (!Is_Open_On(console.descriptor, file.name)) continue;
       Warn_And_Exit(Format(

@@ -30,6 +30,10 @@ std::string Output_Name(const Input* io, const char* suffix);
 // with the run identifier `run_id` if it has one, whatever its settings. True when one was.
 bool Bar_Console_On_Outputs_Of(const std::string& input, const std::optional<std::string>& run_id);
 
+// Bars each console stream that is on an output that the settings ask for, and no other: once the
+// settings are all known, a file that the run does not write is no file of the run.
+void Bar_Console_On_Outputs(Input* io);
+
 // Names the tree file, the report and every other output that the settings ask for, and refuses
 // one that is the file that standard input comes from or that standard output or standard error
 // goes to. The refusal keeps off every console stream that is an output.

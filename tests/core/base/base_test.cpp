@@ -105,6 +105,31 @@ TEST(Console, TheKeyThatEndsARunIsNotTheLfOfTheLastAnswer) {
   EXPECT_EQ(lseek(STDIN_FILENO, 0, SEEK_CUR), 4);
 }
 
+// Where both streams of the console are on a file that is kept free of it, the request for the key
+// is seen nowhere, and the run ends without waiting for one. Nothing reaches the file either way.
+TEST(Console, WaitsForTheKeyOnlyWhereItsRequestIsSeen) {
+  const std::string name = testing::TempDir() + "tazro-console";
+  for (const bool both : {false, true}) {
+    SCOPED_TRACE(both);
+    Type_At_Console("key");
+    EXPECT_EXIT(
+        {
+          std::setvbuf(stdin, nullptr, _IONBF, 0);
+          FILE* file = std::fopen(name.c_str(), "w");
+          dup2(fileno(file), STDOUT_FILENO);
+          if (both) dup2(fileno(file), STDERR_FILENO);
+          Bar_Console_On(name);
+          Warn_And_Exit("\n. Refused.\n");
+        },
+        testing::ExitedWithCode(1), both ? "^$" : "Refused");
+    EXPECT_EQ(lseek(STDIN_FILENO, 0, SEEK_CUR), both ? 0 : 1);
+    FILE* file = std::fopen(name.c_str(), "r");
+    EXPECT_EQ(std::fgetc(file), EOF);
+    std::fclose(file);
+  }
+  std::remove(name.c_str());
+}
+
 TEST(Console, ReadsALineIntoTheTextItIsGiven) {
   Type_At_Console("first\r\nsecond");
   std::string line = "not a question";
