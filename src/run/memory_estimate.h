@@ -3,7 +3,8 @@
 
 #include "core/tree/tree.h"
 
-// Prints the memory that a run on a prepared tree will hold at its peak: all its sides computed,
-// the spare sides of a search, the distances that the tree was built from and the bipartitions
-// of a bootstrap. Unless quiet, asks before going on with a large estimate.
+// Prints the memory that a run on a prepared tree will hold at its peak, in the phase that holds
+// most: the distances that fit the lengths of a user tree, the analysis of the start with the
+// sides that it computes and the distances that it was built from, or the supports. Unless quiet,
+// asks before going on with a large estimate.
 void Check_Memory_Amount(const Tree* tree);

@@ -406,12 +406,12 @@ TEST(Run, AsksBeforeALargeAnalysisUnlessQuiet) {
     EXPECT_EQ(run.status, goes_on ? 0 : 1) << answer;
     EXPECT_EQ(run.files.contains(TREE_FILE), goes_on) << answer;
     EXPECT_THAT(run.console,
-                HasSubstr("\n. WARNING: this analysis requires at least 400 Mo of memory "
+                HasSubstr("\n. WARNING: this analysis requires at least 328 Mo of memory "
                           "space.\n\n. Do you really want to continue ? [Y/n] "));
     EXPECT_EQ(run.console.find("input ended") != std::string::npos, answer[0] == '\0') << answer;
   }
   EXPECT_THAT(Analyse("-c 700 -o n -b 0 --quiet", files).console,
-              testing::AllOf(HasSubstr("400 Mo"), Not(HasSubstr("[Y/n]"))));
+              testing::AllOf(HasSubstr("328 Mo"), Not(HasSubstr("[Y/n]"))));
 }
 
 // Rows that share no history.
@@ -422,28 +422,32 @@ static std::vector<std::string> Random_Rows(int n_rows, int length, std::mt19937
 }
 
 // Within a third: for many taxa with few patterns, where the records of the nodes and edges count,
-// for a start from distances, whose matrices the tree keeps, and for a bootstrap, which lists the
-// tips on either side of every edge.
+// for a start from distances, whose matrices the tree keeps, for a bootstrap, which lists the
+// tips on either side of every edge, for a fit of lengths to a fixed tree, which computes about a
+// third of the sides, and for a user tree without lengths, whose distances are let go before any
+// side is made.
 TEST(Run, HoldsAboutTheMemoryThatItEstimates) {
 #if defined(__SANITIZE_ADDRESS__)
   GTEST_SKIP() << "the sanitizer holds memory of its own";
 #endif
   std::mt19937 random(2);
   enum Start { FROM_DISTANCES, TREE, TREE_WITHOUT_LENGTHS };
-  for (const auto& [n_taxa, n_sites, start, supports] :
-       {std::tuple(20000, 5, TREE, "-b 0"), std::tuple(1500, 40, FROM_DISTANCES, "-b 0"),
-        std::tuple(3000, 30, TREE_WITHOUT_LENGTHS, "-b 0"), std::tuple(2000, 20, TREE, "-b 1")}) {
+  for (const auto& [n_taxa, n_sites, start, options] :
+       {std::tuple(20000, 5, TREE, "-o n -b 0"), std::tuple(1500, 40, FROM_DISTANCES, "-o n -b 0"),
+        std::tuple(3000, 30, TREE_WITHOUT_LENGTHS, "-o n -b 0"),
+        std::tuple(2000, 20, TREE, "-o n -b 1"), std::tuple(1500, 60, TREE, "-o lr -b 0"),
+        std::tuple(1500, 75, TREE_WITHOUT_LENGTHS, "-o n -b 0"),
+        std::tuple(1000, 40, TREE_WITHOUT_LENGTHS, "-o l -b 0")}) {
     Files files = {{"a", Phylip(Random_Rows(n_taxa, n_sites, random))}};
-    std::string options = std::string("-o n ") + supports;
+    std::string arguments = options;
     if (start != FROM_DISTANCES) {
       files["t"] = Random_Newick(n_taxa, random);
-      // The distances that fit the lengths are let go before the estimate is made.
       if (start == TREE_WITHOUT_LENGTHS)
         files["t"] = std::regex_replace(files["t"], std::regex(":[0-9.]+"), "");
-      options += " -u t";
+      arguments += " -u t";
     }
-    const Outcome run = Analyse(options, files, "Y\n");
+    const Outcome run = Analyse(arguments, files, "Y\n");
     const double estimate = Number_After("at least ", run.console) * 1e6;
-    EXPECT_NEAR(estimate, run.peak_bytes, run.peak_bytes / 3) << n_taxa << " taxa " << supports;
+    EXPECT_NEAR(estimate, run.peak_bytes, run.peak_bytes / 3) << n_taxa << " taxa " << arguments;
   }
 }

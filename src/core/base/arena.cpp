@@ -7,7 +7,6 @@
 #include <sys/mman.h>
 #endif
 
-constexpr size_t CACHE_LINE = 64;
 constexpr size_t LARGE_PAGE = size_t{2} << 20;
 
 // The address sanitizer can watch the ends of an array only if that is a block of its own.

@@ -11,6 +11,14 @@
 
 #include "core/base/memory.h"
 
+// Every array in an arena starts on a cache line.
+constexpr size_t CACHE_LINE = 64;
+
+// The bytes that an array of `count` elements of `size` bytes takes in an arena.
+constexpr size_t Bytes_In_Arena(size_t count, size_t size) {
+  return (count * size + CACHE_LINE - 1) / CACHE_LINE * CACHE_LINE;
+}
+
 struct Arena {
   struct Release {
     void operator()(void* stretch) const { Free(stretch); }
