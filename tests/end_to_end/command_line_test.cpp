@@ -336,23 +336,16 @@ TEST(InputFiles, AreRefusedWhereTheConsoleGoes) {
       }
       Files expected = Prepared_Files(files, prepare, typed);
       const Outcome run = Run_Program(options, files, typed, prepare, redirection);
-      EXPECT_EQ(run.status, 1);
-      if (said) {
-        EXPECT_THAT(run.console, HasSubstr(said));
-      } else {
-        EXPECT_EQ(run.console, "");
-      }
-      const std::string& now = run.files.at(into);
-      const std::string gained = now.substr(std::min(now.size(), expected[into].size()));
-      EXPECT_THAT(now, testing::StartsWith(expected[into]));
+      const std::string gained = Gain_Of_Refused_Run(run, expected, into, said);
       if (asked) {
         EXPECT_THAT(gained, testing::EndsWith(asked));
         EXPECT_THAT(gained, Not(HasSubstr("Err")));
       } else {
         EXPECT_EQ(gained, "");
       }
-      expected[into] = now;
-      for (const auto& [link, target] : run.links) expected[link] = now;  // every link leads there
+      expected[into] = run.files.at(into);
+      for (const auto& [link, target] : run.links)
+        expected[link] = expected[into];  // every link leads there
       EXPECT_TRUE(run.files == expected);
     }
   }

@@ -244,21 +244,13 @@ TEST(Menus, WriteNoMoreToAnOutputOnceItHasItsName) {
     std::ranges::replace(typed, ' ', '\n');
     Files expected = Prepared_Files(files, "", typed);
     const Outcome run = Run_Program("", files, typed, "", redirection);
-    EXPECT_EQ(run.status, 1);
-    if (said) {
-      EXPECT_THAT(run.console, HasSubstr(said));
-    } else {
-      EXPECT_EQ(run.console, "");
-    }
-    const std::string& now = run.files.at(into);
-    EXPECT_THAT(now, StartsWith(expected[into]));
-    const std::string gained = now.substr(std::min(now.size(), expected[into].size()));
+    const std::string gained = Gain_Of_Refused_Run(run, expected, into, said);
     if (output) {
       EXPECT_THAT(gained, testing::EndsWith("for one to change)  "));
     } else {
       EXPECT_EQ(gained, "");
     }
-    expected[into] = now;
+    expected[into] = run.files.at(into);
     EXPECT_TRUE(run.files == expected);
   }
   // Random starts that a run without a search of the topology never makes have no file.

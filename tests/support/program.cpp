@@ -113,6 +113,21 @@ Files Prepared_Files(const Files& files, const std::string& prepare, const std::
   return Run_Program("-h", files, typed, prepare).files;
 }
 
+std::string Gain_Of_Refused_Run(const Outcome& run, const Files& before, const std::string& into,
+                                const char* said) {
+  EXPECT_EQ(run.status, 1);
+  if (said) {
+    EXPECT_NE(run.console.find(said), std::string::npos) << run.console;
+  } else {
+    EXPECT_EQ(run.console, "");
+  }
+  const std::string& now = run.files.at(into);
+  const auto held = before.find(into);
+  const std::string was = held == before.end() ? "" : held->second;  // the shell may make it
+  EXPECT_EQ(now.substr(0, was.size()), was) << into << " lost what it held";
+  return now.substr(std::min(now.size(), was.size()));
+}
+
 namespace {
 
 enum class Reading { DONE, ENDED, TIMED_OUT };

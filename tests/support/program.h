@@ -29,6 +29,12 @@ Outcome Run_Program(const std::string& arguments, const Files& files = {},
 // what a run that is refused before it touches anything must leave behind.
 Files Prepared_Files(const Files& files, const std::string& prepare, const std::string& typed = "");
 
+// For a run that was refused: checks that it ended with status 1, that its console said `said`, or
+// nothing where `said` is null, and that the file `into` still begins with what `before` held.
+// Returns what the run added to that file.
+std::string Gain_Of_Refused_Run(const Outcome& run, const Files& before, const std::string& into,
+                                const char* said);
+
 // One turn of a dialogue: once `question` is on the console, `answer` is typed.
 struct Turn {
   std::string question;
