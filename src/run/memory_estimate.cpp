@@ -81,6 +81,9 @@ struct SidesInUse {
   int64_t sides, spares;
 };
 
+// A pass from a tip computes one side at each internal node, the one that faces away from the tip.
+static int64_t Sides_Away_From_A_Tip(const Dimensions& size) { return size.taxa - 2; }
+
 // A fit of a fixed topology passes over the lengths from the first tip and from the last in turn,
 // each time computing the sides that face away from its tip: those of the first tip, and on the
 // path between the two, the sides that face the first. The sides that face the tip are only ever
@@ -90,14 +93,14 @@ static SidesInUse Sides_Of_A_Fit(const Tree* tree, const Dimensions& size) {
   const Node* last = tree->nodes[tree->n_taxa - 1];
   const std::vector<int64_t> from_first = Internal_Nodes_On_The_Way(tree, first);
   const std::vector<int64_t> from_last = Internal_Nodes_On_The_Way(tree, last);
-  const int64_t away_from_a_tip = size.taxa - 2;
-  return {.sides = away_from_a_tip + from_first[last->num],
+  return {.sides = Sides_Away_From_A_Tip(size) + from_first[last->num],
           .spares = std::max(std::ranges::max(from_first), std::ranges::max(from_last))};
 }
 
 // A search, which makes every side current, has the spares of a length pass or of a quartet. A
 // mere evaluation makes every side current too, since the tree is scored both ways, but needs no
-// spares.
+// spares. A fit of the parameters alone scores its models on profiles, and computes no side until
+// the tree is scored from its first tip at the end.
 static SidesInUse Sides_Used_By(const Tree* tree, const Dimensions& size,
                                 bool same_tree_each_time) {
   const Optimiz* optim = tree->mod->optim;
@@ -105,7 +108,8 @@ static SidesInUse Sides_Used_By(const Tree* tree, const Dimensions& size,
     return {size.internal_sides, std::max(Longest_Path(tree), SPARES_OF_A_QUARTET)};
   }
   if (!Fits_Free_Parameters(optim)) return {size.internal_sides, 0};
-  const SidesInUse fit = Sides_Of_A_Fit(tree, size);
+  const SidesInUse fit =
+      optim->est_br_len ? Sides_Of_A_Fit(tree, size) : SidesInUse{Sides_Away_From_A_Tip(size), 0};
   // Trees that differ fill other sides of the arrays that they share.
   return same_tree_each_time ? fit : SidesInUse{size.internal_sides, fit.spares};
 }
