@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "core/alignment/prefix_tree.h"
-#include "core/alignment/states.h"
 #include "core/base/arena.h"
 #include "core/base/console.h"
 #include "core/base/fatal.h"
@@ -13,6 +12,7 @@
 #include "core/tree/distance_matrix.h"
 #include "core/tree/subtree_walk.h"
 #include "model/kernels/kernels.h"
+#include "model/parsimony/arrays.h"
 #include "search/spr/move_list.h"
 
 constexpr double ASK_ABOVE_MB = 256;
@@ -164,11 +164,7 @@ static int64_t Prepared_Tree_Arrays(const Tree* tree, const Dimensions& size) {
   const int64_t matrices =
       size.edges * In_Arena(size.classes * size.states * size.states, BYTES<double>);
   // Fitch sets and steps at every side, and the costs of each state if parsimony is weighted.
-  const int64_t weighted_costs =
-      optim->g_pars ? In_Arena(size.patterns * States_Of(tree->mod->datatype), BYTES<int>) : 0;
-  const int64_t parsimony = 2 * size.edges *
-                            (In_Arena(size.patterns, BYTES<uint32_t>) +
-                             In_Arena(size.patterns, BYTES<int>) + weighted_costs);
+  const int64_t parsimony = 2 * size.edges * static_cast<int64_t>(Pars_Bytes_Of_A_Side(tree));
   // The site values of each class, and the terms and scratch of the kernels, which grow with the
   // classes.
   const int64_t most_terms = 1 + size.classes * (size.states - 1);
