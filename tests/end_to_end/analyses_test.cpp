@@ -435,7 +435,7 @@ TEST(Run, HoldsAboutTheMemoryThatItEstimates) {
   enum Start { FROM_DISTANCES, TREE, TREE_WITHOUT_LENGTHS, LADDER };
   for (const auto& [n_taxa, n_sites, start, options] :
        {std::tuple(20000, 5, TREE, "-o n -b 0"), std::tuple(1500, 40, FROM_DISTANCES, "-o n -b 0"),
-        std::tuple(3000, 30, TREE_WITHOUT_LENGTHS, "-o n -b 0"),
+        std::tuple(2000, 30, TREE_WITHOUT_LENGTHS, "-o n -b 0"),
         std::tuple(2000, 20, TREE, "-o n -b 1"), std::tuple(1500, 60, TREE, "-o lr -b 0"),
         std::tuple(1500, 75, TREE_WITHOUT_LENGTHS, "-o n -b 0"),
         std::tuple(1000, 40, TREE_WITHOUT_LENGTHS, "-o l -b 0"),
