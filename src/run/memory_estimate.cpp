@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "core/alignment/prefix_tree.h"
-#include "core/alignment/states.h"
 #include "core/base/arena.h"
 #include "core/base/console.h"
 #include "core/base/fatal.h"
@@ -13,6 +12,7 @@
 #include "core/tree/distance_matrix.h"
 #include "core/tree/subtree_walk.h"
 #include "model/kernels/kernels.h"
+#include "model/parsimony/arrays.h"
 #include "search/spr/move_list.h"
 
 constexpr double ASK_ABOVE_MB = 256;
@@ -81,6 +81,9 @@ struct SidesInUse {
   int64_t sides, spares;
 };
 
+// A pass from a tip computes one side at each internal node, the one that faces away from the tip.
+static int64_t Sides_Away_From_A_Tip(const Dimensions& size) { return size.taxa - 2; }
+
 // A fit of a fixed topology passes over the lengths from the first tip and from the last in turn,
 // each time computing the sides that face away from its tip: those of the first tip, and on the
 // path between the two, the sides that face the first. The sides that face the tip are only ever
@@ -90,14 +93,14 @@ static SidesInUse Sides_Of_A_Fit(const Tree* tree, const Dimensions& size) {
   const Node* last = tree->nodes[tree->n_taxa - 1];
   const std::vector<int64_t> from_first = Internal_Nodes_On_The_Way(tree, first);
   const std::vector<int64_t> from_last = Internal_Nodes_On_The_Way(tree, last);
-  const int64_t away_from_a_tip = size.taxa - 2;
-  return {.sides = away_from_a_tip + from_first[last->num],
+  return {.sides = Sides_Away_From_A_Tip(size) + from_first[last->num],
           .spares = std::max(std::ranges::max(from_first), std::ranges::max(from_last))};
 }
 
 // A search, which makes every side current, has the spares of a length pass or of a quartet. A
 // mere evaluation makes every side current too, since the tree is scored both ways, but needs no
-// spares.
+// spares. A fit of the parameters alone scores its models on profiles, and computes no side until
+// the tree is scored from its first tip at the end.
 static SidesInUse Sides_Used_By(const Tree* tree, const Dimensions& size,
                                 bool same_tree_each_time) {
   const Optimiz* optim = tree->mod->optim;
@@ -105,7 +108,8 @@ static SidesInUse Sides_Used_By(const Tree* tree, const Dimensions& size,
     return {size.internal_sides, std::max(Longest_Path(tree), SPARES_OF_A_QUARTET)};
   }
   if (!Fits_Free_Parameters(optim)) return {size.internal_sides, 0};
-  const SidesInUse fit = Sides_Of_A_Fit(tree, size);
+  const SidesInUse fit =
+      optim->est_br_len ? Sides_Of_A_Fit(tree, size) : SidesInUse{Sides_Away_From_A_Tip(size), 0};
   // Trees that differ fill other sides of the arrays that they share.
   return same_tree_each_time ? fit : SidesInUse{size.internal_sides, fit.spares};
 }
@@ -160,11 +164,7 @@ static int64_t Prepared_Tree_Arrays(const Tree* tree, const Dimensions& size) {
   const int64_t matrices =
       size.edges * In_Arena(size.classes * size.states * size.states, BYTES<double>);
   // Fitch sets and steps at every side, and the costs of each state if parsimony is weighted.
-  const int64_t weighted_costs =
-      optim->g_pars ? In_Arena(size.patterns * States_Of(tree->mod->datatype), BYTES<int>) : 0;
-  const int64_t parsimony = 2 * size.edges *
-                            (In_Arena(size.patterns, BYTES<uint32_t>) +
-                             In_Arena(size.patterns, BYTES<int>) + weighted_costs);
+  const int64_t parsimony = 2 * size.edges * static_cast<int64_t>(Pars_Bytes_Of_A_Side(tree));
   // The site values of each class, and the terms and scratch of the kernels, which grow with the
   // classes.
   const int64_t most_terms = 1 + size.classes * (size.states - 1);

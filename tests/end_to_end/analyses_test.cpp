@@ -424,24 +424,29 @@ static std::vector<std::string> Random_Rows(int n_rows, int length, std::mt19937
 // Within a third: for many taxa with few patterns, where the records of the nodes and edges count,
 // for a start from distances, whose matrices the tree keeps, for a bootstrap, which lists the
 // tips on either side of every edge, for a fit of lengths to a fixed tree, which computes about a
-// third of the sides, and for a user tree without lengths, whose distances are let go before any
-// side is made.
+// third of the sides, for a user tree without lengths, whose distances are let go before any
+// side is made, and for a fit of a parameter alone to a ladder, which makes no spare for a length
+// pass and computes a side at each internal node.
 TEST(Run, HoldsAboutTheMemoryThatItEstimates) {
 #if defined(__SANITIZE_ADDRESS__)
   GTEST_SKIP() << "the sanitizer holds memory of its own";
 #endif
   std::mt19937 random(2);
-  enum Start { FROM_DISTANCES, TREE, TREE_WITHOUT_LENGTHS };
+  enum Start { FROM_DISTANCES, TREE, TREE_WITHOUT_LENGTHS, LADDER };
   for (const auto& [n_taxa, n_sites, start, options] :
        {std::tuple(20000, 5, TREE, "-o n -b 0"), std::tuple(1500, 40, FROM_DISTANCES, "-o n -b 0"),
-        std::tuple(3000, 30, TREE_WITHOUT_LENGTHS, "-o n -b 0"),
+        std::tuple(2000, 30, TREE_WITHOUT_LENGTHS, "-o n -b 0"),
         std::tuple(2000, 20, TREE, "-o n -b 1"), std::tuple(1500, 60, TREE, "-o lr -b 0"),
         std::tuple(1500, 75, TREE_WITHOUT_LENGTHS, "-o n -b 0"),
-        std::tuple(1000, 40, TREE_WITHOUT_LENGTHS, "-o l -b 0")}) {
+        std::tuple(1000, 40, TREE_WITHOUT_LENGTHS, "-o l -b 0"),
+        std::tuple(1500, 60, LADDER, "-o n -a e -b 0")}) {
     Files files = {{"a", Phylip(Random_Rows(n_taxa, n_sites, random))}};
     std::string arguments = options;
     if (start != FROM_DISTANCES) {
-      files["t"] = Random_Newick(n_taxa, random);
+      files["t"] = start == LADDER
+                       ? std::regex_replace(Ladder_Newick(n_taxa),
+                                            std::regex("(t[0-9]+|\\))(?=[,)])"), "$1:0.1")
+                       : Random_Newick(n_taxa, random);
       if (start == TREE_WITHOUT_LENGTHS)
         files["t"] = std::regex_replace(files["t"], std::regex(":[0-9.]+"), "");
       arguments += " -u t";

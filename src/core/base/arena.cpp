@@ -39,3 +39,10 @@ void* Take_Bytes(Arena& arena, size_t count, size_t size) {
   arena.room -= bytes;
   return std::exchange(arena.next, static_cast<char*>(arena.next) + bytes);
 }
+
+void Make_Room(Arena& arena, size_t bytes) {
+  const size_t least_bytes = bytes + CACHE_LINE - 1;  // wherever the stretch starts
+  // Under the sanitizer every array stays a block of its own.
+  if (LONGEST_SHARED_STRETCH == 0 || arena.room >= least_bytes) return;
+  Add_Stretch(arena, least_bytes);
+}

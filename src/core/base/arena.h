@@ -31,6 +31,13 @@ struct Arena {
 
 void* Take_Bytes(Arena& arena, size_t count, size_t size);
 
+// Lets the next arrays, of `bytes` in all as Bytes_In_Arena counts them, come from one stretch of
+// no more room than they take, unless the arena has that room already. For arrays whose sizes are
+// all known at once: a stretch that grows at its own pace can be many times larger than they are,
+// and calloc clears the whole of a block that it carves from memory that the heap already holds,
+// so that what they never touch costs as much as what they do.
+void Make_Room(Arena& arena, size_t bytes);
+
 // A zero-filled array that starts on a cache line, and lives as long as the arena.
 template <typename T>
 std::span<T> Take_Array(Arena& arena, size_t count) {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/alignment/states.h"
+#include "core/base/arena.h"
 #include "core/base/fatal.h"
 #include "core/tree/sides.h"
 #include "model/parsimony/weighted.h"
@@ -29,8 +30,17 @@ static void Lend_Side(const Side& lender, const Side& borrower) {
   borrower.p_pars = lender.p_pars;
 }
 
+size_t Pars_Bytes_Of_A_Side(const Tree* tree) {
+  const size_t n_patterns = tree->n_patterns, n_states = States_Of(tree->mod->datatype);
+  const size_t weighted_costs =
+      tree->mod->optim->g_pars ? Bytes_In_Arena(n_patterns * n_states, sizeof(int)) : 0;
+  return Bytes_In_Arena(n_patterns, sizeof(uint32_t)) + Bytes_In_Arena(n_patterns, sizeof(int)) +
+         weighted_costs;
+}
+
 void Make_Tree_4_Pars(Tree* tree) {
   tree->pattern_pars.assign(tree->n_patterns, 0);
+  Make_Room(tree->pars_memory, 2 * Edges(tree).size() * Pars_Bytes_Of_A_Side(tree));
   for (Edge* edge : Edges(tree)) Make_Edge_Pars(edge, tree);
   Init_Ui_Tips(tree);
   Init_P_Pars_Tips(tree);

@@ -1,6 +1,8 @@
 // Making, lending and releasing the arrays that parsimony works in.
 #pragma once
 
+#include <cstddef>
+
 #include "core/tree/tree.h"
 
 // Gives a connected tree all its parsimony arrays and fills the tips.
@@ -17,6 +19,9 @@ void Free_Edge_Pars(Edge* edge);
 
 // The same, for callers that also pass the tree.
 inline void Free_Edge_Pars(Edge* edge, const Tree*) { Free_Edge_Pars(edge); }
+
+// The bytes that the arrays of one side take in the tree's arena.
+size_t Pars_Bytes_Of_A_Side(const Tree* tree);
 
 // Fill the side of every tip from its sequence: its Fitch sets, and its weighted costs if any.
 void Init_Ui_Tips(Tree* tree);

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "core/base/arena.h"
 #include "core/base/console.h"
 #include "core/base/fatal.h"
 #include "core/base/files.h"
@@ -181,4 +182,25 @@ TEST(Memory, GrowsABlockAndRefusesAnImpossibleOne) {
   EXPECT_EQ(block[1], 0);
   Free(block);
   EXPECT_FATAL(mCalloc(SIZE_MAX / 2, 8), "low memory");
+}
+
+// Arrays whose sizes are no whole number of cache lines, in a new arena and in one that has no room
+// left. Growing at its own pace, the arena would take several times their room.
+TEST(Arena, GivesArraysWhoseSizesAreKnownAtOnceJustTheirRoom) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the sanitizer keeps every array a block of its own";
+#endif
+  constexpr size_t N_ARRAYS = 1000, COUNT = 37;
+  const size_t bytes = N_ARRAYS * Bytes_In_Arena(COUNT, sizeof(uint32_t));
+  for (const bool after_another : {false, true}) {
+    Arena arena;
+    if (after_another) Take_Array<uint32_t>(arena, COUNT);
+    const size_t before = arena.total;
+    Make_Room(arena, bytes);
+    for (size_t array = 0; array < N_ARRAYS; ++array) {
+      Take_Array<uint32_t>(arena, COUNT)[COUNT - 1] = 1;
+    }
+    EXPECT_LT(arena.total - before, bytes + CACHE_LINE) << after_another;
+    EXPECT_EQ(arena.stretches.size(), after_another ? 2U : 1U);
+  }
 }
