@@ -22,34 +22,12 @@ inline double Backtracking_Line_Search(Tree* tree, int n, double* xold, double f
   return *f;
 }
 
-// Since it is handed the array to vary, it serves all three, in either form.
-inline double Lnsrch_RR_Param(Tree* tree, std::span<double> xold, double fold,
-                              std::span<const double> g, std::span<double> direction,
-                              std::span<double> x, double stpmax) {
-  return Backtracking_Line_Search(tree, xold, fold, g, direction, x, stpmax);
-}
-inline double Lnsrch_RR_Param(Tree* tree, int n, double* xold, double fold, double* g, double* p,
-                              double* x, double* f, double stpmax, int* check) {
-  return Backtracking_Line_Search(tree, n, xold, fold, g, p, x, f, stpmax, check);
-}
-
-inline double Lnsrch_Nucleotide_Frequencies(Tree* tree, std::span<double> xold, double fold,
-                                            std::span<const double> g, std::span<double> direction,
-                                            std::span<double> x, double stpmax) {
-  return Backtracking_Line_Search(tree, xold, fold, g, direction, x, stpmax);
-}
-inline double Lnsrch_Nucleotide_Frequencies(Tree* tree, int n, double* xold, double fold, double* g,
-                                            double* p, double* x, double* f, double stpmax,
-                                            int* check) {
-  return Backtracking_Line_Search(tree, n, xold, fold, g, p, x, f, stpmax, check);
-}
-
-inline double Lnsrch_RR_Cov_Param(Tree* tree, std::span<double> xold, double fold,
-                                  std::span<const double> g, std::span<double> direction,
-                                  std::span<double> x, double stpmax) {
-  return Backtracking_Line_Search(tree, xold, fold, g, direction, x, stpmax);
-}
-inline double Lnsrch_RR_Cov_Param(Tree* tree, int n, double* xold, double fold, double* g,
-                                  double* p, double* x, double* f, double stpmax, int* check) {
-  return Backtracking_Line_Search(tree, n, xold, fold, g, p, x, f, stpmax, check);
-}
+// The line searches of the relative rates, the frequencies and the covarion's rates are one and the
+// same, since it is handed the array that it varies. Each name stands for it in both forms: it is
+// called, or taken for a LineSearch or a LineSearchWithCheck, as Backtracking_Line_Search is.
+struct ParameterLineSearch {
+  constexpr operator LineSearch() const { return Backtracking_Line_Search; }
+  constexpr operator LineSearchWithCheck() const { return Backtracking_Line_Search; }
+};
+inline constexpr ParameterLineSearch Lnsrch_RR_Param, Lnsrch_Nucleotide_Frequencies,
+    Lnsrch_RR_Cov_Param;
