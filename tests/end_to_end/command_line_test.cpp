@@ -21,6 +21,18 @@ static const std::string SCORE = "-i a -u t -o n -b 0 ";
 
 static Files Primates() { return {{"a", Example("primates.phy")}, {"t", Example("primates.nwk")}}; }
 
+// The primates, with p, four proteins of eight sites, and m, a matrix of equal exchangeabilities
+// and frequencies for the custom model.
+static Files With_Proteins() {
+  std::string matrix;
+  for (int pair = 0; pair < 190; ++pair) matrix += "1 ";
+  for (int state = 0; state < 20; ++state) matrix += "0.05 ";
+  Files files = Primates();
+  files["p"] = "4 8\nA ARNDCQEG\nB ARHILKMF\nC PSTWYVEG\nD ARNDCV-X\n";
+  files["m"] = matrix;
+  return files;
+}
+
 TEST(Usage, IsShownForOneArgumentAndHighlightedUnlessOsIsSet) {
   unsetenv("OS");
   const Outcome styled = Run_Program("anything");
@@ -158,13 +170,8 @@ TEST(PipedInputs, LeaveNoCopyInTmpdir) {
 }
 
 TEST(OutputFiles, NeverTakeThePlaceOfAnInput) {
-  std::string matrix;
-  for (int pair = 0; pair < 190; ++pair) matrix += "1 ";
-  for (int state = 0; state < 20; ++state) matrix += "0.05 ";
-  Files files = Primates();
-  files["p"] = "4 8\nA ARNDCQEG\nB ARHILKMF\nC PSTWYVEG\nD ARNDCV-X\n";
+  Files files = With_Proteins();
   files["u"] = "((A,B),C,D);\n((A,C),B,D);\n";
-  files["m"] = matrix;
   // The matrix file is asked for at every start and replicate; the second here is an output by
   // then.
   const std::tuple<const char*, const char*, const char*, const char*> cases[] = {
@@ -289,12 +296,7 @@ TEST(OutputFiles, AreNotWhereTheConsoleGoes) {
 // question that `asked` ends, or, on the command line, nothing. The refusal says why on the other
 // stream of the console, or nowhere when both go to files of the run.
 TEST(InputFiles, AreRefusedWhereTheConsoleGoes) {
-  std::string matrix;
-  for (int pair = 0; pair < 190; ++pair) matrix += "1 ";
-  for (int state = 0; state < 20; ++state) matrix += "0.05 ";
-  Files files = Primates();
-  files["p"] = "4 8\nA ARNDCQEG\nB ARHILKMF\nC PSTWYVEG\nD ARNDCV-X\n";
-  files["m"] = matrix;
+  const Files files = With_Proteins();
   constexpr char CUSTOM[] = "-i p -d aa -m custom -o n -b 0";
   // The menus' answers for a user tree, and for the matrix of the custom model.
   constexpr char USER_TREE[] = "a - a - o u u l y t ";
