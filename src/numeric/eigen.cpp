@@ -126,13 +126,8 @@ static EigenStatus Solve(const EigenProblem& problem, std::span<double> work) {
 EigenStatus Eigen(bool vectors_wanted, std::span<double> a, int n, std::span<double> eval_re,
                   std::span<double> eval_im, std::span<double> evec_re, std::span<double> evec_im,
                   std::span<double> work) {
-  const int vector_rows = vectors_wanted ? n : 0;
-  return Solve({.vectors_wanted = vectors_wanted,
-                .n = n,
-                .a = {a.first(n * n), n, n},
-                .eval_re = eval_re.first(n),
-                .eval_im = eval_im.first(n),
-                .evec_re = {evec_re.first(vector_rows * n), vector_rows, n},
-                .evec_im = {evec_im.first(vector_rows * n), vector_rows, n}},
-               work);
+  EigenProblem problem = Eigen_Problem_Of(vectors_wanted, a, n, evec_re, evec_im);
+  problem.eval_re = eval_re.first(n);
+  problem.eval_im = eval_im.first(n);
+  return Solve(problem, work);
 }
